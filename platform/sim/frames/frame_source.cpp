@@ -5,6 +5,7 @@
 #include "jpeg_splicer.h"
 #include "page_painter.h"
 #include "picture_state.h"
+#include "platform/sim.h"
 
 #include <gst/base/gstpushsrc.h>
 #include <gst/gst.h>
@@ -182,6 +183,17 @@ GstFlowReturn create(GstPushSrc *src, GstBuffer **out)
         if (!GST_CLOCK_TIME_IS_VALID(when))
             return GST_FLOW_FLUSHING;
         redrawPageIfNeeded(s);
+        DeviceState device;
+        Simulator *simulator = sim::simulator();
+        if (simulator && simulator->state(s.deviceId, &device) == 0) {
+            if (!device.plugged || device.mode != Mode::Camera) {
+                GST_ELEMENT_ERROR(src, RESOURCE, NOT_FOUND, ("The camera was removed"),
+                                  ("device %s", s.deviceId.c_str()));
+                return GST_FLOW_ERROR;
+            }
+            if (!device.powered)
+                continue;
+        }
         if (!s.state.powered)
             continue;
         GstBuffer *buffer = makeFrame(s);
