@@ -4,3 +4,6 @@
 
 int devicesCommand(int argc, char **argv);
 int simCommand(int argc, char **argv);
+int formatsCommand(int argc, char **argv);
+int snapshotCommand(int argc, char **argv);
+int recordCommand(int argc, char **argv);
