@@ -18,7 +18,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils
   clang libclang-rt-14-dev
-  ffmpeg
+  ffmpeg gstreamer1.0-plugins-base-apps
 )
 
 # Installs whatever of the given packages is missing, through sudo when not root.

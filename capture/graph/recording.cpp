@@ -193,10 +193,17 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         else
             b->codec = gst_element_factory_make(factory.c_str(), "Video Codec");
     }
+    // The capture output first, so the links below see what it carries.
+    if (connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
+        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+        removeBranchElements(b);
+        g_branch = nullptr;
+        delete b;
+        return PLEXO_E_FAIL;
+    }
     // The multiplexer's video input, asked for by name (a plain link can take an audio input).
     GstPad *muxVideo = gst_element_request_pad_simple(b->mux, "video_%u");
     GstElement *last = b->queue;
-    bool linked = true;
     if (b->codec) {
         GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
         if (!addToGraph(b->codec)) {
@@ -204,24 +211,21 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
             return PLEXO_E_FAIL;
         }
         addToGraph(convert);
-        if (!gst_element_link_many(b->queue, convert, b->codec, nullptr)
-            && connectFilters(b->queue, b->codec) != PLEXO_S_OK) {
+        if (connectFilters(b->queue, convert) != PLEXO_S_OK || !gst_element_link(convert, b->codec)) {
             logLine("***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
             return PLEXO_E_FAIL;
         }
         last = b->codec;
     }
     GstPad *lastSrc = gst_element_get_static_pad(last, "src");
-    linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
+    const bool linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
     gst_object_unref(lastSrc);
     if (muxVideo)
         gst_object_unref(muxVideo);
-    if (!linked || connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
+    if (!linked) {
         logLine(b->codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
                          : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
-        removeBranchElements(b);
-        g_branch = nullptr;
-        delete b;
+        finaliseRecording();
         return PLEXO_E_FAIL;
     }
 
@@ -326,8 +330,21 @@ std::string videoEncoderFactory(const char *friendlyName)
     GList *encoders = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_VIDEO_ENCODER,
                                                             GST_RANK_NONE);
     std::string found;
-    for (GList *l = encoders; l && found.empty(); l = l->next) {
+    // Only encoders whose output the AVI multiplexer takes.
+    GstElementFactory *muxFactory = gst_element_factory_find("avimux");
+    GstCaps *muxCaps = nullptr;
+    if (muxFactory) {
+        for (const GList *t = gst_element_factory_get_static_pad_templates(muxFactory); t; t = t->next) {
+            auto *templ = static_cast<GstStaticPadTemplate *>(t->data);
+            if (!std::strcmp(templ->name_template, "video_%u"))
+                muxCaps = gst_static_pad_template_get_caps(templ);
+        }
+        gst_object_unref(muxFactory);
+    }
+    for (GList *l = encoders; l && found.empty() && muxCaps; l = l->next) {
         GstElementFactory *factory = GST_ELEMENT_FACTORY(l->data);
+        if (!gst_element_factory_can_src_any_caps(factory, muxCaps))
+            continue;
         const char *name = gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory));
         const char *alias = friendlyAlias(name);
         const char *longName = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_LONGNAME);
@@ -336,6 +353,8 @@ std::string videoEncoderFactory(const char *friendlyName)
             found = name;
     }
     gst_plugin_feature_list_free(encoders);
+    if (muxCaps)
+        gst_caps_unref(muxCaps);
     return found;
 }
 

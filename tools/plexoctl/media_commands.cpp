@@ -54,7 +54,7 @@ bool startPreview(const Options &options)
         std::fprintf(stderr, "plexoctl: no camera (0x%08X)\n", unsigned(hr));
         return false;
     }
-    hr = InitializePreviewVideo_SetStreamFormat(options.format, options.fps, 0, 0);
+    hr = InitializePreviewVideo_SetStreamFormat_Simple(options.format, options.fps, 0, 0);
     if (hr == PLEXO_S_OK)
         hr = StartPreviewVideo();
     if (hr != PLEXO_S_OK) {
