@@ -245,12 +245,10 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         gst_bin_add_many(GST_BIN(g_pGraph), b->audioQueue, b->audioConvert, nullptr);
         GstPad *muxAudio = gst_element_request_pad_simple(b->mux, "audio_%u");
         GstPad *convertSrc = gst_element_get_static_pad(b->audioConvert, "src");
-        GstCaps *pcm = gst_caps_from_string("audio/x-raw,format=S16LE,rate=44100,channels=1");
         const bool audioLinked =
             gst_element_link(g_pAudioSource, b->audioQueue)
-            && gst_element_link_filtered(b->audioQueue, b->audioConvert, nullptr)
+            && gst_element_link(b->audioQueue, b->audioConvert)
             && muxAudio && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
-        gst_caps_unref(pcm);
         gst_object_unref(convertSrc);
         if (muxAudio)
             gst_object_unref(muxAudio);

@@ -243,6 +243,17 @@ PLEXO_API PlexoResult StartRecordVideo(void);
 /* Closes the file properly (bounded wait) and takes the branch out. 0. */
 PLEXO_API PlexoResult StopCaptureVideo(void);
 
+/* ---- Video files ---------------------------------------------------------- */
+
+/* Writes the picture size of a video file; 0 x 0 when it cannot be read. */
+PLEXO_API void GetVideoFileSize(const char *file, int *width, int *height);
+/* Decodes the first frame of a video file into frame (width x height x 4
+   bytes of BGRx, rows bottom-up; size from GetVideoFileSize). Returns 1 when
+   a frame was delivered, 0x80070002 for a missing file, 0x800705B4 when no
+   frame came within 5 seconds, PLEXO_E_POINTER for null arguments,
+   PLEXO_E_FAIL when the file does not decode. */
+PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame);
+
 #ifdef __cplusplus
 }
 #endif
