@@ -2,6 +2,7 @@
 // StartCaptureVideo and its variants, StartRecordVideo, StopCaptureVideo.
 #include "recording.h"
 
+#include "avi_repair.h"
 #include "graph_links.h"
 #include "graph_state.h"
 #include "platform/log.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <mutex>
 #include <strings.h>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -41,16 +43,50 @@ struct Branch {
     GstElement *audioQueue = nullptr;
     GstElement *audioConvert = nullptr;
     Gate videoGate, audioGate;
-    std::mutex mutex;
-    std::condition_variable closed;
-    bool eosReached = false;
+    std::string path;
+    ino_t inode = 0;
 };
+
+// End of the file, or an error in the branch: set on streaming threads,
+// waited for by finaliseRecording.
+std::mutex g_closeMutex;
+std::condition_variable g_closed;
+bool g_eosReached = false;
+bool g_branchFailed = false;
+// Read by the gates on the streaming threads: a failed branch swallows what
+// the Smart Tee still sends it, so its error never reaches the camera's
+// thread and the preview goes on.
+std::atomic<bool> g_branchBroken{false};
+
+bool isBranchElementName(const char *name)
+{
+    for (const char *branchName : {"AVI Mux", "File Writer", "Capture Queue", "Video Codec",
+                                   "Audio Queue", "Audio Capture Sources"})
+        if (name && !std::strcmp(name, branchName))
+            return true;
+    return false;
+}
+
+// Watches errors as they are posted, so a failed branch is not waited for.
+GstBusSyncReply watchBranchErrors(GstBus *, GstMessage *message, gpointer)
+{
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR
+        && isBranchElementName(GST_OBJECT_NAME(GST_MESSAGE_SRC(message)))) {
+        g_branchBroken = true;
+        std::lock_guard lock(g_closeMutex);
+        g_branchFailed = true;
+        g_closed.notify_all();
+    }
+    return GST_BUS_PASS;
+}
 Branch *g_branch = nullptr;
 GstElement *g_pAudioSource = nullptr;
 
 GstPadProbeReturn gateProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
 {
     const Gate *gate = static_cast<const Gate *>(data);
+    if (g_branchBroken.load())
+        return GST_PAD_PROBE_DROP;
     GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     const GstClockTime startAt = gate->startAt.load();
     if (startAt == kHeld)
@@ -62,11 +98,11 @@ GstPadProbeReturn gateProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
 
 GstPadProbeReturn eosProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
 {
+    (void)data;
     if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS) {
-        Branch *branch = static_cast<Branch *>(data);
-        std::lock_guard lock(branch->mutex);
-        branch->eosReached = true;
-        branch->closed.notify_all();
+        std::lock_guard lock(g_closeMutex);
+        g_eosReached = true;
+        g_closed.notify_all();
     }
     return GST_PAD_PROBE_OK;
 }
@@ -174,8 +210,19 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         delete b;
         return PLEXO_E_FAIL;
     }
-    const std::string path = utf8Path(file);
-    g_object_set(b->sink, "location", path.c_str(), "async", FALSE, nullptr);
+    b->path = utf8Path(file);
+    g_object_set(b->sink, "location", b->path.c_str(), "async", FALSE, nullptr);
+    {
+        std::lock_guard closeLock(g_closeMutex);
+        g_eosReached = false;
+        g_branchFailed = false;
+        g_branchBroken = false;
+    }
+    static GstBus *watchedBus = nullptr;
+    if (watchedBus != g_pMediaEvent && g_pMediaEvent) {
+        gst_bus_set_sync_handler(g_pMediaEvent, watchBranchErrors, nullptr, nullptr);
+        watchedBus = g_pMediaEvent;
+    }
     g_object_set(b->queue, "max-size-buffers", 0, "max-size-bytes", 0, "max-size-time",
                  guint64(3 * GST_SECOND), nullptr);
     gst_bin_add_many(GST_BIN(g_pGraph), b->queue, b->mux, b->sink, nullptr);
@@ -275,6 +322,9 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
             gst_element_sync_state_with_parent(e);
     if (runGraph(5000) == PLEXO_S_OK)
         g_PreviewState = 3;
+    struct stat st;
+    if (stat(b->path.c_str(), &st) == 0)
+        b->inode = st.st_ino;
     return PLEXO_S_OK;
 }
 
@@ -297,12 +347,16 @@ void finaliseRecording()
     gst_object_unref(queueSink);
     if (g_pAudioSource)
         gst_element_send_event(g_pAudioSource, gst_event_new_eos());
+    bool closedCleanly;
     {
-        std::unique_lock lock(b->mutex);
-        if (!b->closed.wait_for(lock, kCloseTimeout, [b] { return b->eosReached; }))
-            logLine("recording: the file was not closed in time");
+        std::unique_lock lock(g_closeMutex);
+        g_closed.wait_for(lock, kCloseTimeout, [] { return g_eosReached || g_branchFailed; });
+        closedCleanly = g_eosReached && !g_branchFailed;
     }
     removeBranchElements(b);
+    // A full disk or a stalled writer leaves the headers unfinished: mend them.
+    if (!closedCleanly && !repairAvi(b->path))
+        logLine("recording: %s could not be made playable", b->path.c_str());
     delete b;
 }
 
@@ -311,16 +365,22 @@ void releaseAudioSource()
     g_pAudioSource = nullptr;
 }
 
+PlexoResult recordingFileProblem()
+{
+    const Branch *b = g_branch;
+    if (!b || !b->inode)
+        return PLEXO_S_OK;
+    struct stat st;
+    if (stat(b->path.c_str(), &st) != 0)
+        return PlexoResult(0x80070002); // removed
+    if (st.st_ino != b->inode)
+        return PlexoResult(0x800703EE); // replaced by another file
+    return PLEXO_S_OK;
+}
+
 bool isRecordingMessage(GstMessage *message)
 {
-    Branch *b = g_branch;
-    if (!b)
-        return false;
-    GstObject *source = GST_MESSAGE_SRC(message);
-    for (GstElement *e : {b->queue, b->codec, b->mux, b->sink})
-        if (e && source == GST_OBJECT(e))
-            return true;
-    return false;
+    return isBranchElementName(GST_OBJECT_NAME(GST_MESSAGE_SRC(message)));
 }
 
 std::string videoEncoderFactory(const char *friendlyName)
