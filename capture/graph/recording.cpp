@@ -5,6 +5,7 @@
 #include "avi_repair.h"
 #include "graph_links.h"
 #include "graph_state.h"
+#include "jpeg_decoder.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "state.h"
@@ -40,6 +41,8 @@ struct Branch {
     GstElement *codec = nullptr;
     GstElement *mux = nullptr;
     GstElement *sink = nullptr;
+    GstElement *convert = nullptr;
+    GstElement *decoder = nullptr;
     GstElement *audioQueue = nullptr;
     GstElement *audioConvert = nullptr;
     Gate videoGate, audioGate;
@@ -107,10 +110,21 @@ GstPadProbeReturn eosProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
     return GST_PAD_PROBE_OK;
 }
 
+// An allocation query waits behind the queued frames, and those wait in the
+// multiplexer for the other stream: answered here, it cannot hold up the
+// camera's thread (the branch needs no shared buffer pool).
+GstPadProbeReturn answerAllocation(GstPad *, GstPadProbeInfo *info, gpointer)
+{
+    GstQuery *query = GST_PAD_PROBE_INFO_QUERY(info);
+    return GST_QUERY_TYPE(query) == GST_QUERY_ALLOCATION ? GST_PAD_PROBE_HANDLED
+                                                         : GST_PAD_PROBE_OK;
+}
+
 void addGate(GstElement *element, Gate *gate)
 {
     GstPad *pad = gst_element_get_static_pad(element, "sink");
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, gateProbe, gate, nullptr);
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_QUERY_DOWNSTREAM, answerAllocation, nullptr, nullptr);
     gst_object_unref(pad);
 }
 
@@ -154,8 +168,8 @@ const char *friendlyAlias(const char *factory)
 
 void removeBranchElements(Branch *b)
 {
-    for (GstElement *e : {b->queue, b->codec, b->mux, b->sink, b->audioQueue, b->audioConvert,
-                          g_pAudioSource}) {
+    for (GstElement *e : {g_pAudioSource, b->queue, b->decoder, b->convert, b->codec, b->mux,
+                          b->sink, b->audioQueue, b->audioConvert}) {
         if (!e)
             continue;
         gst_element_set_state(e, GST_STATE_NULL);
@@ -187,6 +201,29 @@ GstElement *makeAudioSource(const char *name)
         return element;
     }
     return nullptr;
+}
+
+// Takes out a branch that never received data.
+void abandonBranch(Branch *b)
+{
+    removeBranchElements(b);
+    if (g_branch == b)
+        g_branch = nullptr;
+    delete b;
+}
+
+bool teeCarriesJpeg()
+{
+    GstPad *sink = gst_element_get_static_pad(g_pSmartTee, "sink");
+    GstCaps *caps = gst_pad_get_current_caps(sink);
+    if (!caps)
+        caps = gst_pad_peer_query_caps(sink, nullptr);
+    gst_object_unref(sink);
+    const bool jpeg = caps && !gst_caps_is_empty(caps) && !gst_caps_is_any(caps)
+                      && gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg");
+    if (caps)
+        gst_caps_unref(caps);
+    return jpeg;
 }
 
 enum class Variant { Immediate, Uvc, Plover };
@@ -240,50 +277,53 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         else
             b->codec = gst_element_factory_make(factory.c_str(), "Video Codec");
     }
-    // The capture output first, so the links below see what it carries.
-    if (connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
-        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
-        removeBranchElements(b);
-        g_branch = nullptr;
-        delete b;
-        return PLEXO_E_FAIL;
-    }
     // The multiplexer's video input, asked for by name (a plain link can take an audio input).
     GstPad *muxVideo = gst_element_request_pad_simple(b->mux, "video_%u");
     GstElement *last = b->queue;
+    bool linked = true;
     if (b->codec) {
-        GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
         if (!addToGraph(b->codec)) {
             logLine("***** Add Video Codec Filter fail! *****");
+            b->codec = nullptr;
+            abandonBranch(b);
             return PLEXO_E_FAIL;
         }
-        addToGraph(convert);
-        if (connectFilters(b->queue, convert) != PLEXO_S_OK || !gst_element_link(convert, b->codec)) {
+        // The encoder takes raw frames: decode the camera's JPEG first.
+        b->convert = gst_element_factory_make("videoconvert", nullptr);
+        addToGraph(b->convert);
+        if (teeCarriesJpeg()) {
+            b->decoder = kestrix::capture::createJpegDecoder(nullptr);
+            addToGraph(b->decoder);
+            linked = gst_element_link_many(b->queue, b->decoder, b->convert, b->codec, nullptr);
+        } else {
+            linked = gst_element_link_many(b->queue, b->convert, b->codec, nullptr);
+        }
+        if (!linked)
             logLine("***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
-            return PLEXO_E_FAIL;
-        }
         last = b->codec;
     }
-    GstPad *lastSrc = gst_element_get_static_pad(last, "src");
-    const bool linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
-    gst_object_unref(lastSrc);
+    if (linked) {
+        GstPad *lastSrc = gst_element_get_static_pad(last, "src");
+        linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
+        gst_object_unref(lastSrc);
+        if (!linked)
+            logLine(b->codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
+                             : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+    }
     if (muxVideo)
         gst_object_unref(muxVideo);
     if (!linked) {
-        logLine(b->codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
-                         : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
-        finaliseRecording();
+        abandonBranch(b);
         return PLEXO_E_FAIL;
     }
 
     if (audioDevice) {
         g_pAudioSource = makeAudioSource(audioDevice);
         if (!g_pAudioSource || !addToGraph(g_pAudioSource)) {
-            if (variant == Variant::Immediate) {
-                removeBranchElements(b);
-                g_branch = nullptr;
-                delete b;
-            }
+            if (g_pAudioSource)
+                gst_object_unref(gst_object_ref_sink(g_pAudioSource));
+            g_pAudioSource = nullptr;
+            abandonBranch(b);
             return PLEXO_E_FAIL;
         }
         logLine("***** Get Audio Codec Filter fail! *****"); // no GSM 6.10 encoder here
@@ -299,8 +339,10 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         gst_object_unref(convertSrc);
         if (muxAudio)
             gst_object_unref(muxAudio);
-        if (!audioLinked)
+        if (!audioLinked) {
+            abandonBranch(b);
             return PLEXO_E_FAIL;
+        }
         addGate(b->audioQueue, &b->audioGate);
     }
 
@@ -316,11 +358,22 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         b->videoGate.startAt = 12 * GST_SECOND;
         break;
     }
-    for (GstElement *e : {b->sink, b->mux, b->codec, b->queue, b->audioConvert, b->audioQueue,
-                          g_pAudioSource})
+    // Everything downstream runs before the camera's frames and the sound
+    // are let in, so no element meets data in the wrong state.
+    for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
+                          b->audioConvert, b->audioQueue})
         if (e)
             gst_element_sync_state_with_parent(e);
-    if (runGraph(5000) == PLEXO_S_OK)
+    if (connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
+        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+        abandonBranch(b);
+        return PLEXO_E_FAIL;
+    }
+    if (g_pAudioSource)
+        gst_element_sync_state_with_parent(g_pAudioSource);
+    GstState current = GST_STATE_NULL;
+    gst_element_get_state(g_pGraph, &current, nullptr, 0);
+    if (current == GST_STATE_PLAYING || runGraph(5000) == PLEXO_S_OK)
         g_PreviewState = 3;
     struct stat st;
     if (stat(b->path.c_str(), &st) == 0)
@@ -345,8 +398,18 @@ void finaliseRecording()
     }
     gst_pad_send_event(queueSink, gst_event_new_eos());
     gst_object_unref(queueSink);
-    if (g_pAudioSource)
-        gst_element_send_event(g_pAudioSource, gst_event_new_eos());
+    if (b->audioQueue) {
+        // Stopped first: a live source left without its link would post an error.
+        if (g_pAudioSource)
+            gst_element_set_state(g_pAudioSource, GST_STATE_NULL);
+        GstPad *audioSink = gst_element_get_static_pad(b->audioQueue, "sink");
+        if (GstPad *sourcePad = gst_pad_get_peer(audioSink)) {
+            gst_pad_unlink(sourcePad, audioSink);
+            gst_object_unref(sourcePad);
+        }
+        gst_pad_send_event(audioSink, gst_event_new_eos());
+        gst_object_unref(audioSink);
+    }
     bool closedCleanly;
     {
         std::unique_lock lock(g_closeMutex);
