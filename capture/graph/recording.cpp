@@ -3,6 +3,7 @@
 #include "recording.h"
 
 #include "avi_repair.h"
+#include "compressors.h"
 #include "graph_links.h"
 #include "graph_state.h"
 #include "jpeg_decoder.h"
@@ -45,6 +46,8 @@ struct Branch {
     GstElement *decoder = nullptr;
     GstElement *audioQueue = nullptr;
     GstElement *audioConvert = nullptr;
+    GstElement *audioResample = nullptr;
+    GstElement *audioCodec = nullptr;
     Gate videoGate, audioGate;
     std::string path;
     ino_t inode = 0;
@@ -64,7 +67,7 @@ std::atomic<bool> g_branchBroken{false};
 bool isBranchElementName(const char *name)
 {
     for (const char *branchName : {"AVI Mux", "File Writer", "Capture Queue", "Video Codec",
-                                   "Audio Queue", "Audio Capture Sources"})
+                                   "Audio Queue", "Audio Codec", "Audio Capture Sources"})
         if (name && !std::strcmp(name, branchName))
             return true;
     return false;
@@ -152,24 +155,11 @@ std::string utf8Path(const wchar_t *file)
     return out;
 }
 
-// Friendly names for encoders users know under another name.
-const char *friendlyAlias(const char *factory)
-{
-    static const struct {
-        const char *factory, *name;
-    } aliases[] = {{"avenc_msvideo1", "Microsoft Video 1"},
-                   {"jpegenc", "MJPEG Compressor"},
-                   {"avenc_huffyuv", "Huffyuv"}};
-    for (const auto &alias : aliases)
-        if (!std::strcmp(alias.factory, factory))
-            return alias.name;
-    return nullptr;
-}
-
 void removeBranchElements(Branch *b)
 {
     for (GstElement *e : {g_pAudioSource, b->queue, b->decoder, b->convert, b->codec, b->mux,
-                          b->sink, b->audioQueue, b->audioConvert}) {
+                          b->sink, b->audioQueue, b->audioConvert, b->audioResample,
+                          b->audioCodec}) {
         if (!e)
             continue;
         gst_element_set_state(e, GST_STATE_NULL);
@@ -271,11 +261,9 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     addGate(b->queue, &b->videoGate);
 
     if (videoCodec) {
-        const std::string factory = videoEncoderFactory(videoCodec);
-        if (factory.empty())
+        b->codec = createCompressor(CompressorKind::Video, videoCodec, "Video Codec");
+        if (!b->codec)
             logLine("***** Get Video Codec Filter fail! *****");
-        else
-            b->codec = gst_element_factory_make(factory.c_str(), "Video Codec");
     }
     // The multiplexer's video input, asked for by name (a plain link can take an audio input).
     GstPad *muxVideo = gst_element_request_pad_simple(b->mux, "video_%u");
@@ -326,16 +314,31 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
             abandonBranch(b);
             return PLEXO_E_FAIL;
         }
-        logLine("***** Get Audio Codec Filter fail! *****"); // no GSM 6.10 encoder here
+        b->audioCodec = createCompressor(CompressorKind::Audio, "GSM 6.10", "Audio Codec");
+        if (!b->audioCodec)
+            logLine("***** Get Audio Codec Filter fail! *****"); // recorded uncompressed
         b->audioQueue = gst_element_factory_make("queue", "Audio Queue");
         b->audioConvert = gst_element_factory_make("audioconvert", nullptr);
-        gst_bin_add_many(GST_BIN(g_pGraph), b->audioQueue, b->audioConvert, nullptr);
+        b->audioResample = gst_element_factory_make("audioresample", nullptr);
+        gst_bin_add_many(GST_BIN(g_pGraph), b->audioQueue, b->audioConvert, b->audioResample,
+                         nullptr);
+        GstElement *audioLast = b->audioResample;
+        bool audioLinked = gst_element_link(g_pAudioSource, b->audioQueue)
+                           && gst_element_link_many(b->audioQueue, b->audioConvert,
+                                                    b->audioResample, nullptr);
+        if (b->audioCodec) {
+            addToGraph(b->audioCodec);
+            audioLinked = audioLinked && gst_element_link(b->audioResample, b->audioCodec);
+            if (!audioLinked)
+                logLine("***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
+            audioLast = b->audioCodec;
+        }
         GstPad *muxAudio = gst_element_request_pad_simple(b->mux, "audio_%u");
-        GstPad *convertSrc = gst_element_get_static_pad(b->audioConvert, "src");
-        const bool audioLinked =
-            gst_element_link(g_pAudioSource, b->audioQueue)
-            && gst_element_link(b->audioQueue, b->audioConvert)
-            && muxAudio && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
+        GstPad *convertSrc = gst_element_get_static_pad(audioLast, "src");
+        audioLinked = audioLinked && muxAudio
+                      && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
+        if (!audioLinked && b->audioCodec)
+            logLine("***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
         gst_object_unref(convertSrc);
         if (muxAudio)
             gst_object_unref(muxAudio);
@@ -361,7 +364,7 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     // Everything downstream runs before the camera's frames and the sound
     // are let in, so no element meets data in the wrong state.
     for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
-                          b->audioConvert, b->audioQueue})
+                          b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue})
         if (e)
             gst_element_sync_state_with_parent(e);
     if (connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
@@ -446,39 +449,6 @@ bool isRecordingMessage(GstMessage *message)
     return isBranchElementName(GST_OBJECT_NAME(GST_MESSAGE_SRC(message)));
 }
 
-std::string videoEncoderFactory(const char *friendlyName)
-{
-    GList *encoders = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_VIDEO_ENCODER,
-                                                            GST_RANK_NONE);
-    std::string found;
-    // Only encoders whose output the AVI multiplexer takes.
-    GstElementFactory *muxFactory = gst_element_factory_find("avimux");
-    GstCaps *muxCaps = nullptr;
-    if (muxFactory) {
-        for (const GList *t = gst_element_factory_get_static_pad_templates(muxFactory); t; t = t->next) {
-            auto *templ = static_cast<GstStaticPadTemplate *>(t->data);
-            if (!std::strcmp(templ->name_template, "video_%u"))
-                muxCaps = gst_static_pad_template_get_caps(templ);
-        }
-        gst_object_unref(muxFactory);
-    }
-    for (GList *l = encoders; l && found.empty() && muxCaps; l = l->next) {
-        GstElementFactory *factory = GST_ELEMENT_FACTORY(l->data);
-        if (!gst_element_factory_can_src_any_caps(factory, muxCaps))
-            continue;
-        const char *name = gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory));
-        const char *alias = friendlyAlias(name);
-        const char *longName = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_LONGNAME);
-        if ((alias && !strcasecmp(alias, friendlyName))
-            || (longName && !strcasecmp(longName, friendlyName)))
-            found = name;
-    }
-    gst_plugin_feature_list_free(encoders);
-    if (muxCaps)
-        gst_caps_unref(muxCaps);
-    return found;
-}
-
 } // namespace plexo
 
 using namespace plexo;
@@ -519,6 +489,27 @@ PLEXO_API PlexoResult StartRecordVideo(void)
     std::lock_guard lock(graphMutex());
     if (g_branch == b)
         b->audioGate.startAt = 0;
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult GetCategoryInfo(PlexoCategoryInfo *table, int *count)
+{
+    static const PlexoGuid guids[6] = {
+        PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES, PLEXO_CATEGORY_AUDIO_COMPRESSORS,
+        PLEXO_CATEGORY_AUDIO_RENDERERS,       PLEXO_CATEGORY_ALL_FILTERS,
+        PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES, PLEXO_CATEGORY_VIDEO_COMPRESSORS,
+    };
+    static const char *const names[6] = {"Audio Capture Sources", "Audio Compressors",
+                                         "Audio Renderers",       "DirectShow Filters",
+                                         "Video Capture Sources", "Video Compressors"};
+    if (!table || !count)
+        return PLEXO_E_POINTER;
+    for (int i = 0; i < 6; ++i) {
+        table[i].category = &guids[i];
+        std::memset(table[i].name, 0, sizeof table[i].name);
+        copyBounded(table[i].name, sizeof table[i].name, names[i]);
+    }
+    *count = 6;
     return PLEXO_S_OK;
 }
 
