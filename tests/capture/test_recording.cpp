@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -135,6 +138,26 @@ TEST_F(Recording, HeldStreamStartsWithStartRecordVideo)
     // StartRecordVideo itself takes half a second (the sound follows the picture).
     EXPECT_GT(p.duration, 1.2);
     EXPECT_LT(p.duration, 2.2) << "frames from before StartRecordVideo were written";
+}
+
+TEST(RecordingCategories, CompressorsAreWhatTheAviFileTakes)
+{
+    const PlexoGuid videoCompressors = PLEXO_CATEGORY_VIDEO_COMPRESSORS;
+    char names[4096] = {};
+    ASSERT_EQ(EnumCategoryFilters(&videoCompressors, names, sizeof names), PLEXO_S_OK);
+    std::vector<std::string> list;
+    for (const char *p = names; *p; p += std::strlen(p) + 1)
+        list.push_back(p);
+    EXPECT_NE(std::find(list.begin(), list.end(), "MJPEG Compressor"), list.end());
+    // GStreamer's AVI writer cannot take Microsoft Video 1, so it is not offered.
+    EXPECT_EQ(std::find(list.begin(), list.end(), "Microsoft Video 1"), list.end());
+
+    PlexoCategoryInfo table[6];
+    int count = 0;
+    ASSERT_EQ(GetCategoryInfo(table, &count), PLEXO_S_OK);
+    ASSERT_EQ(count, 6);
+    EXPECT_STREQ(table[5].name, "Video Compressors");
+    EXPECT_EQ(std::memcmp(table[5].category, &videoCompressors, sizeof videoCompressors), 0);
 }
 
 TEST_F(Recording, StartRecordVideoWithoutRecordingFails)
