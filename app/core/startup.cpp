@@ -47,7 +47,9 @@ int runApplication(int argc, char **argv, const StartupHooks &hooks)
     SettingsStore::initialise();
     const int language = SettingsStore::record().Language;
     QTranslator translator;
-    if (!loadTranslation(translator, language) && !translationFileName(language).isEmpty())
+    if (loadTranslation(translator, language))
+        logLine("runApplication -> translation " + translator.filePath());
+    else if (!translationFileName(language).isEmpty())
         logLine("runApplication -> no translation " + translationFileName(language) + ", English stays");
     QApplication::installTranslator(&translator);
     QApplication::setFont(applicationFont(language));
