@@ -48,12 +48,17 @@ QImage mainButtonLogo(const Brand &brand)
     return image;
 }
 
-QImage windowIcon(const Brand &brand)
+QList<QImage> windowIcon(const Brand &brand)
 {
-    QImage image = clearCanvas(QSize(64, 64));
-    QPainter painter(&image);
-    paintMark(painter, QRectF(2, 2, 60, 60), brand);
-    return image;
+    QList<QImage> sizes;
+    for (int size : {16, 24, 32, 48, 64}) {
+        QImage image = clearCanvas(QSize(size, size));
+        QPainter painter(&image);
+        const qreal margin = size / 32.0;
+        paintMark(painter, QRectF(margin, margin, size - 2 * margin, size - 2 * margin), brand);
+        sizes.append(image);
+    }
+    return sizes;
 }
 
 QImage aboutBanner(const Brand &brand)

@@ -2,6 +2,7 @@
 // Writes the generated files under one root and remembers what was written.
 #include "output.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,10 +103,41 @@ void Output::jpeg(const QString &path, const QImage &image)
     record(path, writer.write(image.convertToFormat(QImage::Format_RGB32)));
 }
 
-void Output::icon(const QString &path, const QImage &image)
+void Output::icon(const QString &path, const QList<QImage> &sizes)
 {
-    QImageWriter writer(prepare(path), "ico");
-    record(path, writer.write(image.convertToFormat(QImage::Format_ARGB32)));
+    // Qt writes one image per icon file; join single-image files into one
+    // directory of entries, moving each entry's data offset along.
+    constexpr int headerSize = 6;
+    constexpr int entrySize = 16;
+    QByteArray directory;
+    QByteArray payload;
+    bool ok = !sizes.isEmpty();
+    const quint32 dataStart = headerSize + entrySize * quint32(sizes.size());
+    for (const QImage &image : sizes) {
+        QByteArray single;
+        QBuffer buffer(&single);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "ico");
+        if (!writer.write(image.convertToFormat(QImage::Format_ARGB32))
+            || single.size() < headerSize + entrySize) {
+            ok = false;
+            break;
+        }
+        QByteArray entry = single.mid(headerSize, entrySize);
+        const quint32 offset = dataStart + quint32(payload.size());
+        qToLittleEndian(offset, entry.data() + 12);
+        directory.append(entry);
+        payload.append(single.mid(headerSize + entrySize));
+    }
+    if (!ok) {
+        record(path, false);
+        return;
+    }
+    QByteArray file;
+    put<quint16>(file, 0);
+    put<quint16>(file, 1);  // icon
+    put<quint16>(file, quint16(sizes.size()));
+    raw(path, file + directory + payload);
 }
 
 void Output::raw(const QString &path, const QByteArray &bytes)

@@ -65,7 +65,7 @@ QSize expectedSize(const QString &path)
 bool needsAlpha(const QString &path)
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(\.png$|^BMP/TimeLapseWnd/|^BMP/PreviewWnd/(SelectAll|ClearAll)_up\.bmp$)"));
+        QStringLiteral(R"(\.png$|\.ico$|^BMP/TimeLapseWnd/|^BMP/PreviewWnd/(SelectAll|ClearAll)_up\.bmp$)"));
     return pattern.match(path).hasMatch();
 }
 
@@ -187,6 +187,14 @@ private slots:
         const QSize want = expectedSize(path);
         if (want.isValid())
             QCOMPARE(image.size(), want);
+        if (path.endsWith(QLatin1String(".ico"))) {
+            // Window managers pick a size; each must be there and readable.
+            QCOMPARE(reader.imageCount(), 5);
+            for (int i = 1; i < reader.imageCount(); ++i) {
+                QVERIFY(reader.jumpToImage(i));
+                QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+            }
+        }
         if (needsAlpha(path)) {
             QVERIFY(image.hasAlphaChannel());
             QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
