@@ -114,29 +114,29 @@ QByteArray iniValue(const QString &value)
         plain = plain && (c.isLetterOrNumber() || QStringLiteral(" ._-+/:@").contains(c));
     if (plain)
         return text.toUtf8();
-    QByteArray out = "\"";
+    QString out = QStringLiteral("\"");
     bool escapeHexDigit = false;
     for (QChar c : text) {
         const char16_t u = c.unicode();
         const bool hexDigit = (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
         if (u == u'"' || u == u'\\') {
-            out += '\\';
-            out += char(u);
+            out += u'\\';
+            out += c;
         } else if (u == u'\n') {
-            out += "\\n";
+            out += QStringLiteral("\\n");
         } else if (u == u'\t') {
-            out += "\\t";
+            out += QStringLiteral("\\t");
         } else if (u < 0x20 || (escapeHexDigit && hexDigit)) {
             // A \x escape swallows the hex digits after it, so those are escaped too.
-            out += "\\x" + QByteArray::number(u, 16);
+            out += QStringLiteral("\\x") + QString::number(u, 16);
             escapeHexDigit = true;
             continue;
         } else {
-            out += QString(c).toUtf8();
+            out += c; // surrogate pairs stay together and become UTF-8 below
         }
         escapeHexDigit = false;
     }
-    return out + '"';
+    return (out + u'"').toUtf8();
 }
 
 // The defaults file of a first start, written in load order (QSettings would sort it).
