@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 constexpr int ProcessGuardMs = 60000; // only against a hang; sanitizer builds start slowly
@@ -61,6 +62,11 @@ class StartupTest : public QObject {
         env.insert("HOME", m_dir->path() + "/home");
         env.insert("XDG_CONFIG_HOME", m_dir->path() + "/config");
         env.insert("XDG_RUNTIME_DIR", runtimeDir.isEmpty() ? m_dir->path() + "/run" : runtimeDir);
+        if (runtimeDir == "<unset>") {
+            // The guard falls back to a private folder in the temporary directory.
+            env.remove("XDG_RUNTIME_DIR");
+            env.insert("TMPDIR", m_dir->path() + "/tmp");
+        }
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("KESTRIX_DEBUG");
         Probe probe;
@@ -133,14 +139,25 @@ private slots:
         QVERIFY(file.contains("\nFrameRate=20\n"));
     }
 
+    void secondInstanceIsRefused_data()
+    {
+        QTest::addColumn<QString>("runtimeDir");
+        QTest::newRow("XDG_RUNTIME_DIR") << QString();
+        QTest::newRow("no XDG_RUNTIME_DIR") << "<unset>";
+    }
     void secondInstanceIsRefused()
     {
-        Probe first = start({});
+        QFETCH(QString, runtimeDir);
+        QVERIFY(QDir(m_dir->path()).mkdir("tmp"));
+        Probe first = start({}, runtimeDir);
         QVERIFY(!first.waitFor("STARTED").isEmpty());
+        const QString lockFolder = runtimeDir.isEmpty() ? m_dir->path() + "/run"
+                                                        : m_dir->path() + "/tmp/kestrix-runtime-" + QString::number(getuid());
+        QVERIFY(QFileInfo::exists(lockFolder + "/{CC2DE26B-CFDB-4d53-968F-19BFEA7667DE}.lock"));
         const QByteArray settingsBefore = readAll(settingsFile());
         const QDateTime modifiedBefore = QFileInfo(settingsFile()).lastModified();
 
-        Probe second = start({"--quit"});
+        Probe second = start({"--quit"}, runtimeDir);
         QVERIFY(second.finish());
         QCOMPARE(second.process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process->exitCode(), 0);
