@@ -121,3 +121,14 @@ TEST(Scenario, UnknownNameAndMissingFileFail)
     EXPECT_FALSE(loadScenario("no-such-scenario", &scenario, &error));
     EXPECT_NE(error.find("no-such-scenario"), std::string::npos);
 }
+
+TEST(Scenario, SampleFileLoadsAsDocumented)
+{
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(loadScenario(SAMPLE_SCENARIO, &scenario, &error)) << error;
+    ASSERT_EQ(scenario.devices.size(), 2u);
+    EXPECT_FALSE(scenario.devices[0].plugged);
+    EXPECT_EQ(scenario.devices[1].microphone, "USB HD Webcam Microphone");
+    EXPECT_TRUE(scenario.devices[1].keys.empty());
+}
