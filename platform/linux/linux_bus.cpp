@@ -43,7 +43,7 @@ LinuxBus::LinuxBus(std::string sysfsRoot)
 int LinuxBus::listSources(SourceCategory category, std::vector<SourceInfo> *sources)
 {
     sources->clear();
-    if (!gst_is_initialized())
+    if (!gst_is_initialized() && !gst_init_check(nullptr, nullptr, nullptr))
         return -EAGAIN;
 
     GstDeviceMonitor *monitor = gst_device_monitor_new();

@@ -19,8 +19,10 @@ std::unique_ptr<DeviceBus> createBus(const std::string &backend, const std::stri
 // cannot load its scenario falls back to an empty simulator and logs why.
 std::unique_ptr<DeviceBus> createBusFromEnvironment();
 
-// The process-wide bus; installed once by the capture library at load.
+// The process-wide bus, made from the environment by the first caller (the
+// capture library at load, or a camera-library stand-in loaded without it).
 DeviceBus *bus();
+// Replaces the bus; for tests, while no other thread uses the old one.
 void setBus(std::unique_ptr<DeviceBus> bus);
 
 } // namespace kestrix::platform
