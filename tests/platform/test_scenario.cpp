@@ -62,7 +62,7 @@ TEST(Scenario, ParsesAUsersFile)
     EXPECT_EQ(scenario.name, "my-camera.scenario");
     ASSERT_EQ(scenario.devices.size(), 2u);
 
-    const DeviceSpec &first = scenario.devices[0];
+    const DeviceConfig &first = scenario.devices[0];
     EXPECT_EQ(first.friendlyName, "First Camera");
     EXPECT_EQ(first.vendorId, 0x1d4d);
     EXPECT_EQ(first.productId, 0x6003);
@@ -74,7 +74,7 @@ TEST(Scenario, ParsesAUsersFile)
     EXPECT_EQ(first.formats[2].fourcc, "YUY2");
     EXPECT_EQ(first.formats[2].framesPerSecond, (std::vector<int>{5}));
 
-    const DeviceSpec &second = scenario.devices[1];
+    const DeviceConfig &second = scenario.devices[1];
     EXPECT_EQ(second.friendlyName, "second");
     EXPECT_TRUE(second.startsInStorage);
     EXPECT_EQ(second.storageProductId, 0x1000);

@@ -9,7 +9,7 @@
 
 namespace kestrix::platform {
 
-// Makes a bus by backend name ("linux", "sim"); argument is backend-specific
+// Makes a bus by backend name ("linux", "sim"); the argument means what the backend makes of it
 // (the scenario name or file for "sim"). Null with *error set on failure.
 std::unique_ptr<DeviceBus> createBus(const std::string &backend, const std::string &argument,
                                      int *error);
