@@ -9,7 +9,7 @@ namespace kestrix::platform {
 namespace {
 
 constexpr uint8_t interfaceDescriptor = 0x04;
-constexpr uint8_t classSpecificInterface = 0x24;
+constexpr uint8_t csInterface = 0x24;
 constexpr uint8_t videoClass = 0x0e;
 constexpr uint8_t videoControlSubclass = 0x01;
 constexpr uint8_t extensionUnitSubtype = 0x06;
@@ -28,7 +28,7 @@ std::vector<ExtensionUnit> parseExtensionUnits(const uint8_t *data, size_t size)
         const uint8_t type = data[at + 1];
         if (type == interfaceDescriptor && length >= 9) {
             inVideoControl = data[at + 5] == videoClass && data[at + 6] == videoControlSubclass;
-        } else if (inVideoControl && type == classSpecificInterface
+        } else if (inVideoControl && type == csInterface
                    && length >= extensionUnitMinimumLength
                    && data[at + 2] == extensionUnitSubtype) {
             ExtensionUnit unit;
