@@ -20,6 +20,12 @@ public:
     // on USB, or the error of reading an attribute.
     int usbDeviceOfVideoNode(const std::string &videoNode, UsbDeviceInfo *info) const;
 
+    // The sysfs directory of that USB device.
+    int usbDirectoryOfVideoNode(const std::string &videoNode, std::string *directory) const;
+
+    // The raw descriptors of a USB device directory (its "descriptors" file).
+    static int readDescriptors(const std::string &directory, std::vector<uint8_t> *bytes);
+
     // Every device under bus/usb/devices, by bus position; devices whose ids
     // cannot be read are left out.
     int listUsbDevices(std::vector<UsbDeviceInfo> *devices) const;
