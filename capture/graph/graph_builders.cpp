@@ -184,8 +184,8 @@ PLEXO_API PlexoResult ReleaseDirectXObject_Audio(void)
 {
     std::lock_guard lock(plexo::graphMutex());
     plexo::finaliseRecording();
+    plexo::removeAllFilters(); // stops the sink before its window goes
     plexo::unbindVideoWindow();
-    plexo::removeAllFilters();
     plexo::forgetRenderer();
     plexo::releaseAudioSource();
     // The graph owned them: nothing of the old chain is left to point at.

@@ -108,8 +108,10 @@ int formatsCommand(int, char **)
 int snapshotCommand(int argc, char **argv)
 {
     Options options;
-    if (argc < 1 || !parseOptions(argc, argv, 1, &options))
+    if (argc < 1 || !parseOptions(argc, argv, 1, &options)) {
+        std::fprintf(stderr, "usage: plexoctl snapshot FILE.jpg [--format INDEX] [--fps N]\n");
         return 2;
+    }
     if (!startPreview(options))
         return 1;
     int width = 0, height = 0, code = 0;
@@ -152,8 +154,11 @@ int snapshotCommand(int argc, char **argv)
 int recordCommand(int argc, char **argv)
 {
     Options options;
-    if (argc < 1 || !parseOptions(argc, argv, 1, &options))
+    if (argc < 1 || !parseOptions(argc, argv, 1, &options) || options.seconds <= 0) {
+        std::fprintf(stderr, "usage: plexoctl record FILE.avi --seconds S [--codec NAME] "
+                             "[--audio NAME] [--format INDEX] [--fps N]\n");
         return 2;
+    }
     if (!startPreview(options))
         return 1;
     const std::wstring file = widen(argv[0]);
@@ -181,8 +186,10 @@ int recordCommand(int argc, char **argv)
 
 int thumbnailCommand(int argc, char **argv)
 {
-    if (argc != 2)
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: plexoctl thumbnail VIDEO.avi OUT.png\n");
         return 2;
+    }
     int width = 0, height = 0;
     GetVideoFileSize(argv[0], &width, &height);
     if (width <= 0 || height <= 0) {
