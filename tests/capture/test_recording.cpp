@@ -182,6 +182,28 @@ TEST_F(Recording, UnpluggedCameraLeavesAPlayableFile)
     EXPECT_LT(p.duration, 1.6) << "frames after the camera was unplugged";
 }
 
+TEST_F(Recording, ReleasingTheGraphClosesTheFile)
+{
+    startPreview("heron", false);
+    ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), nullptr, nullptr), PLEXO_S_OK);
+    std::this_thread::sleep_for(1s);
+    // No StopCaptureVideo: tearing the graph down must still finish the file.
+    EXPECT_EQ(ReleaseDirectXObject(), PLEXO_S_OK);
+    const Probe p = probe(path);
+    EXPECT_EQ(p.streams, "video:mjpeg");
+    EXPECT_GT(p.duration, 0.3);
+}
+
+TEST_F(Recording, RemovedFileIsReported)
+{
+    startPreview("heron", false);
+    ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), nullptr, nullptr), PLEXO_S_OK);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    EXPECT_EQ(OnHandleGraphEvent(), PlexoResult(0x80070002));
+    EXPECT_EQ(OnHandleGraphEvent(), PLEXO_S_OK) << "the recording was closed when reported";
+}
+
 TEST_F(Recording, FullDiskIsReportedAndTheFileStaysPlayable)
 {
     const std::string mountPoint = testing::TempDir() + "plexo-full-disk";
