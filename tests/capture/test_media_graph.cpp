@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -36,6 +38,79 @@ TEST(MediaGraph, NoGraphAnswers)
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
     EXPECT_EQ(OnHandleGraphEvent(), PLEXO_E_POINTER);
+}
+
+// Every preview chain builds on the camera's MJPEG and on its YUY2 formats and
+// delivers frames of the stream's size to the tap.
+struct Chain {
+    const char *name;
+    PlexoResult (*build)(int formatIndex);
+};
+
+class PreviewChains : public testing::TestWithParam<std::tuple<Chain, int>>
+{
+};
+
+TEST_P(PreviewChains, DeliverFrames)
+{
+    const auto [chain, formatIndex] = GetParam();
+    ASSERT_EQ(GetDirectXObject(0, 0), PLEXO_S_OK);
+    // The chains without a format of their own run the camera's current one.
+    ASSERT_EQ(SetStreamFormat(formatIndex, 100), PLEXO_S_OK);
+    ASSERT_EQ(chain.build(formatIndex), PLEXO_S_OK) << chain.name;
+    ASSERT_EQ(StartPreviewVideo(), PLEXO_S_OK);
+    int w = 0, h = 0, code = 0;
+    GetNativeVideoSize(&w, &h, &code);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    std::vector<unsigned char> frame(size_t(w) * h * 4);
+    int got = 0;
+    for (int i = 0; i < 500 && !got; ++i) {
+        CaptureStillImageToFile2(frame.data(), &got);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(got, 1) << chain.name;
+    StopPreviewVideo();
+    UninitializePreviewVideo();
+    ReleaseDirectXObject();
+}
+
+const Chain kChains[] = {
+    {"InitializePreviewVideo", [](int) { return InitializePreviewVideo(0, 0); }},
+    {"InitializePreviewVideo_Simple", [](int) { return InitializePreviewVideo_Simple(0, 0); }},
+    {"InitializePreviewVideo_SetStreamFormat",
+     [](int i) { return InitializePreviewVideo_SetStreamFormat(i, 100, 0, 0); }},
+    {"InitializePreviewVideo_SetStreamFormat_Simple",
+     [](int i) { return InitializePreviewVideo_SetStreamFormat_Simple(i, 100, 0, 0); }},
+    {"InitializePreviewVideo_SetStreamFormat_Advance_zoom",
+     [](int i) { return InitializePreviewVideo_SetStreamFormat_Advance(i, 100, 1, 0, 0); }},
+    {"InitializePreviewVideo_SetStreamFormat_Advance",
+     [](int i) { return InitializePreviewVideo_SetStreamFormat_Advance(i, 100, 0, 0, 0); }},
+};
+
+// Heron: format 0 is MJPG 640x480, format 7 YUY2 640x480.
+INSTANTIATE_TEST_SUITE_P(Chains, PreviewChains,
+                         testing::Combine(testing::ValuesIn(kChains), testing::Values(0, 7)));
+
+// The MJPEG-only chains on the camera's MJPEG format.
+TEST(MediaGraph, MjpegChainsDeliverFrames)
+{
+    for (auto build : {+[] { return InitializePreviewVideo_MJPG(0, 0); },
+                       +[] { return InitializePreviewVideo_MJPG_Simple(0, 0); }}) {
+        ASSERT_EQ(GetDirectXObject(0, 0), PLEXO_S_OK);
+        ASSERT_EQ(build(), PLEXO_S_OK);
+        ASSERT_EQ(StartPreviewVideo(), PLEXO_S_OK);
+        std::vector<unsigned char> frame(640 * 480 * 4);
+        int got = 0;
+        for (int i = 0; i < 500 && !got; ++i) {
+            CaptureStillImageToFile2(frame.data(), &got);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(got, 1);
+        StopPreviewVideo();
+        UninitializePreviewVideo();
+        ReleaseDirectXObject();
+    }
 }
 
 TEST(MediaGraph, PreviewDeliversFramesOnceAndRecordsAnAvi)
