@@ -2,6 +2,7 @@
 // StartCaptureVideo and its variants, StartRecordVideo, StopCaptureVideo.
 #include "recording.h"
 
+#include "audio_sources.h"
 #include "avi_repair.h"
 #include "compressors.h"
 #include "graph_links.h"
@@ -10,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "state.h"
+#include "wide_text.h"
 
 #include <gst/gst.h>
 
@@ -18,7 +20,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
-#include <strings.h>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -120,30 +121,6 @@ void addGate(GstElement *element, Gate *gate)
     gst_object_unref(pad);
 }
 
-std::string utf8Path(const wchar_t *file)
-{
-    std::string out;
-    for (size_t i = 0; file[i] && i < 255; ++i) {
-        const uint32_t c = uint32_t(file[i]);
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 void removeBranchElements(Branch *b)
 {
     for (GstElement *e : {g_pAudioSource, b->queue, b->decoder, b->convert, b->codec, b->mux,
@@ -156,30 +133,6 @@ void removeBranchElements(Branch *b)
             gst_bin_remove(GST_BIN(g_pGraph), e);
     }
     g_pAudioSource = nullptr;
-}
-
-GstElement *makeAudioSource(const char *name)
-{
-    std::vector<kestrix::platform::SourceInfo> sources;
-    auto *bus = kestrix::platform::bus();
-    if (!bus || bus->listSources(kestrix::platform::SourceCategory::Audio, &sources) != 0)
-        return nullptr;
-    for (const auto &source : sources) {
-        if (strcasecmp(source.friendlyName.c_str(), name) != 0)
-            continue;
-        GstElement *element = nullptr;
-        if (!std::strcmp(bus->backendName(), "sim")) {
-            element = gst_element_factory_make("audiotestsrc", "Audio Capture Sources");
-            if (element)
-                g_object_set(element, "is-live", TRUE, "wave", 0, "volume", 0.2, nullptr);
-        } else {
-            element = gst_element_factory_make("alsasrc", "Audio Capture Sources");
-            if (element && !source.node.empty())
-                g_object_set(element, "device", source.node.c_str(), nullptr);
-        }
-        return element;
-    }
-    return nullptr;
 }
 
 // Takes out a branch that never received data.
@@ -226,7 +179,7 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         delete b;
         return PLEXO_E_FAIL;
     }
-    b->path = utf8Path(file);
+    b->path = wideToUtf8(file, 255);
     g_object_set(b->sink, "location", b->path.c_str(), "async", FALSE, nullptr);
     {
         std::lock_guard closeLock(g_closeMutex);
@@ -290,7 +243,7 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     }
 
     if (audioDevice) {
-        g_pAudioSource = makeAudioSource(audioDevice);
+        g_pAudioSource = createAudioSource(audioDevice, "Audio Capture Sources");
         if (!g_pAudioSource || !addToGraph(g_pAudioSource)) {
             if (g_pAudioSource)
                 gst_object_unref(gst_object_ref_sink(g_pAudioSource));

@@ -3,6 +3,7 @@
 #include "graph_links.h"
 #include "platform/log.h"
 #include "plexo.h"
+#include "wide_text.h"
 
 #include <gst/gst.h>
 #include <gst/pbutils/pbutils.h>
@@ -26,30 +27,6 @@ void progress(int step)
     else
         logLine(" ######################## Enter GrabVideoThumbnail %d !!! ######################## ",
                 step);
-}
-
-std::string utf8(const wchar_t *text)
-{
-    std::string out;
-    for (; *text; ++text) {
-        const uint32_t c = uint32_t(*text);
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 bool fileExists(const std::string &path)
@@ -102,7 +79,7 @@ PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame)
     progress(1);
     if (!file || !frame)
         return PLEXO_E_POINTER;
-    const std::string path = utf8(file);
+    const std::string path = plexo::wideToUtf8(file, 4096);
     GstElement *sink = gst_element_factory_make("fakesink", "Grabber");
     if (!sink) {
         logLine("Could not create CLSID_SampleGrabber");
