@@ -184,10 +184,13 @@ int main(int argc, char **argv)
     const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
     std::vector<GstBuffer *> jpegs;
     const double source = sourceOnly(90, &jpegs);
-    const double baseline = decodeOnly(frames, jpegs);
+    // Half the baseline before the preview and half after, so a change in the
+    // machine's load during the run weighs on both sides alike.
+    const double baselineBefore = decodeOnly(frames / 2, jpegs);
     // The Heron's chain with the zoom stage, or "nozoom" for the chain without it.
     const bool zoom = !(argc > 2 && !std::strcmp(argv[2], "nozoom"));
     const PreviewFigures preview = fullPreview(frames, zoom);
+    const double baseline = (baselineBefore + decodeOnly(frames / 2, jpegs)) / 2;
     const double chain = preview.cpuPerFrame - source;
     std::printf("source %.3f ms/frame\n", source * 1e3);
     std::printf("baseline %.3f ms/frame\n", baseline * 1e3);
