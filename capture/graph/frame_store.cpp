@@ -3,11 +3,39 @@
 #include "frame_store.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <new>
 
 namespace kestrix::capture {
 
 namespace {
+
+// Copies one row straight to memory: the reader's buffer is not read back
+// soon, so its old contents need not be fetched into the cache first.
+void copyRowStreaming(uint8_t *dest, const uint8_t *source, size_t bytes)
+{
+#if defined(__SSE2__)
+    if ((reinterpret_cast<uintptr_t>(dest) & 15) == 0) {
+        size_t i = 0;
+        for (; i + 64 <= bytes; i += 64) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + i + 16));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + i + 32));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + i + 48));
+            _mm_stream_si128(reinterpret_cast<__m128i *>(dest + i), a);
+            _mm_stream_si128(reinterpret_cast<__m128i *>(dest + i + 16), b);
+            _mm_stream_si128(reinterpret_cast<__m128i *>(dest + i + 32), c);
+            _mm_stream_si128(reinterpret_cast<__m128i *>(dest + i + 48), d);
+        }
+        std::memcpy(dest + i, source + i, bytes - i);
+        return;
+    }
+#endif
+    std::memcpy(dest, source, bytes);
+}
+
 // The published frame, one per reader kind and the writer's; more only if
 // readers pile up.
 constexpr size_t kMaxSlots = 8;
@@ -114,8 +142,11 @@ size_t FrameStore::copyPublished(uint8_t *dest, bool take, double *sampleTime)
     // A pinned slot is neither rewritten nor freed until the pin is dropped.
     if (slot->owner) {
         for (size_t y = 0; y < slot->height; ++y)
-            std::memcpy(dest + (slot->height - 1 - y) * slot->rowBytes,
-                        slot->rows + y * slot->stride, slot->rowBytes);
+            copyRowStreaming(dest + (slot->height - 1 - y) * slot->rowBytes,
+                             slot->rows + y * slot->stride, slot->rowBytes);
+#if defined(__SSE2__)
+        _mm_sfence(); // the streamed rows are in memory before the pin is dropped
+#endif
     } else {
         std::memcpy(dest, slot->bytes.data(), size);
     }
