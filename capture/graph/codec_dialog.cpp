@@ -31,56 +31,56 @@ struct Field {
     std::function<QString()> value;
 };
 
-bool isMainSetting(const GParamSpec *spec)
+bool isMainSetting(const GParamSpec *param)
 {
     const GParamFlags wanted = GParamFlags(G_PARAM_READABLE | G_PARAM_WRITABLE);
-    if ((spec->flags & wanted) != wanted || (spec->flags & G_PARAM_CONSTRUCT_ONLY))
+    if ((param->flags & wanted) != wanted || (param->flags & G_PARAM_CONSTRUCT_ONLY))
         return false;
     // Settings of the encoder itself, not of GstObject or GstElement.
-    return spec->owner_type != GST_TYPE_OBJECT && spec->owner_type != GST_TYPE_ELEMENT
-           && spec->owner_type != G_TYPE_OBJECT;
+    return param->owner_type != GST_TYPE_OBJECT && param->owner_type != GST_TYPE_ELEMENT
+           && param->owner_type != G_TYPE_OBJECT;
 }
 
-QWidget *editorFor(GObject *element, GParamSpec *spec, std::vector<Field> *fields)
+QWidget *editorFor(GObject *element, GParamSpec *param, std::vector<Field> *fields)
 {
-    const QString name = QString::fromUtf8(spec->name);
+    const QString name = QString::fromUtf8(param->name);
     GValue current = G_VALUE_INIT;
-    g_value_init(&current, spec->value_type);
-    g_object_get_property(element, spec->name, &current);
+    g_value_init(&current, param->value_type);
+    g_object_get_property(element, param->name, &current);
     QWidget *editor = nullptr;
-    if (G_IS_PARAM_SPEC_BOOLEAN(spec)) {
+    if (G_IS_PARAM_SPEC_BOOLEAN(param)) {
         auto *box = new QCheckBox;
         box->setChecked(g_value_get_boolean(&current));
         fields->push_back({name, [box] { return QString(box->isChecked() ? "true" : "false"); }});
         editor = box;
-    } else if (G_IS_PARAM_SPEC_INT(spec) || G_IS_PARAM_SPEC_UINT(spec)) {
+    } else if (G_IS_PARAM_SPEC_INT(param) || G_IS_PARAM_SPEC_UINT(param)) {
         auto *box = new QSpinBox;
-        if (G_IS_PARAM_SPEC_INT(spec)) {
-            auto *p = G_PARAM_SPEC_INT(spec);
+        if (G_IS_PARAM_SPEC_INT(param)) {
+            auto *p = G_PARAM_SPEC_INT(param);
             box->setRange(p->minimum, p->maximum);
             box->setValue(g_value_get_int(&current));
         } else {
-            auto *p = G_PARAM_SPEC_UINT(spec);
+            auto *p = G_PARAM_SPEC_UINT(param);
             box->setRange(int(std::min<guint>(p->minimum, INT_MAX)), int(std::min<guint>(p->maximum, INT_MAX)));
             box->setValue(int(std::min<guint>(g_value_get_uint(&current), INT_MAX)));
         }
         fields->push_back({name, [box] { return QString::number(box->value()); }});
         editor = box;
-    } else if (G_IS_PARAM_SPEC_DOUBLE(spec) || G_IS_PARAM_SPEC_FLOAT(spec)) {
+    } else if (G_IS_PARAM_SPEC_DOUBLE(param) || G_IS_PARAM_SPEC_FLOAT(param)) {
         auto *box = new QDoubleSpinBox;
         box->setDecimals(3);
-        if (G_IS_PARAM_SPEC_DOUBLE(spec)) {
-            box->setRange(G_PARAM_SPEC_DOUBLE(spec)->minimum, G_PARAM_SPEC_DOUBLE(spec)->maximum);
+        if (G_IS_PARAM_SPEC_DOUBLE(param)) {
+            box->setRange(G_PARAM_SPEC_DOUBLE(param)->minimum, G_PARAM_SPEC_DOUBLE(param)->maximum);
             box->setValue(g_value_get_double(&current));
         } else {
-            box->setRange(G_PARAM_SPEC_FLOAT(spec)->minimum, G_PARAM_SPEC_FLOAT(spec)->maximum);
+            box->setRange(G_PARAM_SPEC_FLOAT(param)->minimum, G_PARAM_SPEC_FLOAT(param)->maximum);
             box->setValue(g_value_get_float(&current));
         }
         fields->push_back({name, [box] { return QString::number(box->value()); }});
         editor = box;
-    } else if (G_IS_PARAM_SPEC_ENUM(spec)) {
+    } else if (G_IS_PARAM_SPEC_ENUM(param)) {
         auto *box = new QComboBox;
-        GEnumClass *enumClass = G_PARAM_SPEC_ENUM(spec)->enum_class;
+        GEnumClass *enumClass = G_PARAM_SPEC_ENUM(param)->enum_class;
         for (guint i = 0; i < enumClass->n_values; ++i) {
             box->addItem(QString::fromUtf8(enumClass->values[i].value_nick));
             if (enumClass->values[i].value == g_value_get_enum(&current))
@@ -126,16 +126,16 @@ PLEXO_API PlexoResult ShowCompressCodecConfiguration(PlexoWindowId owner, const 
     auto *form = new QFormLayout(&dialog);
     std::vector<Field> fields;
     guint count = 0;
-    GParamSpec **specs = g_object_class_list_properties(G_OBJECT_GET_CLASS(element), &count);
+    GParamSpec **params = g_object_class_list_properties(G_OBJECT_GET_CLASS(element), &count);
     for (guint i = 0; i < count; ++i) {
-        if (!isMainSetting(specs[i]))
+        if (!isMainSetting(params[i]))
             continue;
-        if (QWidget *editor = editorFor(G_OBJECT(element), specs[i], &fields)) {
-            editor->setToolTip(QString::fromUtf8(g_param_spec_get_blurb(specs[i])));
-            form->addRow(QString::fromUtf8(g_param_spec_get_nick(specs[i])), editor);
+        if (QWidget *editor = editorFor(G_OBJECT(element), params[i], &fields)) {
+            editor->setToolTip(QString::fromUtf8(g_param_spec_get_blurb(params[i])));
+            form->addRow(QString::fromUtf8(g_param_spec_get_nick(params[i])), editor);
         }
     }
-    g_free(specs);
+    g_free(params);
     gst_object_unref(element);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
