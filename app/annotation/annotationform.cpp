@@ -2,10 +2,12 @@
 // The floating tool palette of annotation mode: announces tool, colour, width, transparency and font.
 #include "annotation/annotationform.h"
 
-#include "annotation/imagepath.h"
+#include "annotation/annotationimages.h"
 #include "core/brand.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QIcon>
@@ -50,9 +52,9 @@ const char *const kLanguagePrefix[19] = {"ANT", "CT",  "CN",  "GER", "FRE", "SPA
 const char *const kFontSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                   "20", "22", "24", "26", "28", "36", "48", "72"};
 
-QString annotationWnd(const QString &file)
+QPixmap annotationWnd(const QString &file)
 {
-    return annotationImagePath(QStringLiteral("BMP/AnnotationWnd/") + file);
+    return annotationPixmap(QStringLiteral("AnnotationWnd/") + file);
 }
 
 } // namespace
@@ -72,7 +74,8 @@ AnnotationForm::AnnotationForm(QWidget *parent)
     Trans0ButtonClicked();
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
-    setWindowIcon(QIcon(annotationImagePath(currentBrand().icon)));
+    // Brand paths are relative to the program's folder.
+    setWindowIcon(QIcon(QDir(QCoreApplication::applicationDirPath()).filePath(currentBrand().icon)));
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -84,11 +87,11 @@ QString AnnotationForm::imageOf(const QWidget *widget)
 void AnnotationForm::setImage(QWidget *widget, const QString &file)
 {
     widget->setProperty(kImageProperty, file);
-    const QString path = annotationWnd(file);
+    const QPixmap pixmap = annotationWnd(file);
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        button->setIcon(QIcon(path));
+        button->setIcon(QIcon(pixmap));
     else if (auto *label = qobject_cast<QLabel *>(widget))
-        label->setPixmap(QPixmap(path));
+        label->setPixmap(pixmap);
 }
 
 QPushButton *AnnotationForm::makeButton(const char *name, const QRect &geometry,
