@@ -19,7 +19,7 @@ class ETextObject;
 class EMaskObject;
 class ESpotObject;
 class EFreeHandObject;
-class FreeHandPreview;
+class StrokePreview;
 class TxtInputDialog;
 
 // Never changes the item population itself: new items leave as AddCommand through
@@ -50,6 +50,11 @@ public:
     int strokeCount() const { return m_strokeCount; }
     bool isDrawing() const { return m_drawing; }
     bool isErasing() const { return m_erasing; }
+
+    // The faint veil painted over everything keeps the overlay window taking clicks
+    // where nothing is drawn; switch it off to render the drawing alone.
+    void setForegroundVeil(bool on) { m_foregroundVeil = on; }
+    bool foregroundVeil() const { return m_foregroundVeil; }
 
 signals:
     void AddNewItem(QUndoCommand *command);
@@ -112,6 +117,7 @@ private:
     void emitMoved();
     void emitChanged();
     void forgetPressed();
+    void emitNewItem(QUndoCommand *command);
 
     QMenu *m_itemMenu = nullptr;
     QMenu *m_sceneMenu = nullptr;
@@ -128,13 +134,15 @@ private:
     bool m_spotActive = false;
     bool m_drawing = false;
     bool m_erasing = false;
+    bool m_foregroundVeil = true;
     int m_strokeCount = 0;
 
     QPainterPath m_currentPath;
     QPainterPath m_finishedPath;
     QPointF m_pressPoint;
     QPointF m_originPoint;
-    FreeHandPreview *m_preview = nullptr;
+    QPointF m_lastStrokePoint;
+    StrokePreview *m_preview = nullptr;
     QGraphicsPathItem *m_eraser = nullptr;
 
     // Pointer interaction state, taken at press and compared at release.
