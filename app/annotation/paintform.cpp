@@ -338,7 +338,8 @@ void PaintForm::FreeHandItemRotated(EFreeHandObject *item, QPointF centre, qreal
 void PaintForm::GetSceneContent(QImage &image)
 {
     const QRectF rect = m_scene->sceneRect();
-    QImage content(rect.size().toSize(), QImage::Format_ARGB32);
+    // Painting into premultiplied pixels is several times faster; the callers get ARGB32.
+    QImage content(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     content.fill(Qt::transparent);
     {
         QPainter painter(&content);
@@ -347,7 +348,7 @@ void PaintForm::GetSceneContent(QImage &image)
         m_scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
         m_scene->setForegroundVeil(true);
     }
-    image = content;
+    image = content.convertToFormat(QImage::Format_ARGB32);
 }
 
 void PaintForm::ClearSelection() { m_scene->clearSelection(); }

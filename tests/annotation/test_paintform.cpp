@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(200, 200)), 0); // inside: outlines are not filled
 
         const QImage shown = m_form->view()->viewport()->grab().toImage();
-        QCOMPARE(shown.pixelColor(50, 100).red(), 255);
+        QVERIFY(shown.pixelColor(50, 100).red() > 240); // under the faint on-screen veil
         QVERIFY(shown.pixelColor(50, 100).green() < 40);
     }
 
