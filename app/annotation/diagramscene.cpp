@@ -82,8 +82,8 @@ DiagramScene::DiagramScene(QMenu *itemMenu, QObject *parent)
     : QGraphicsScene(parent)
     , m_itemMenu(itemMenu)
     , m_sceneMenu(new QMenu)
-    , m_textDialog(new TxtInputDialog(m_color, QString(), m_font))
 {
+    m_textDialog = new TxtInputDialog(m_color, QString(), m_font);
     m_fontSize = m_font.pointSize();
     QAction *paste = menuAction(m_sceneMenu, tr("Paste"), QStringLiteral("PreviewWnd/Paste_up.png"),
                                 QKeySequence(QStringLiteral("Ctrl+V")));
