@@ -98,7 +98,7 @@ void EMaskObject::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     const qreal m = handleSize();
     const QRectF bodyAtPress(m / 2, m / 2, m_sizeAtPress.width() - m, m_sizeAtPress.height() - m);
     const auto body = ResizeGeometry::resizedBody(bodyAtPress, EMaskResizeFocus::placeOf(m_activeHandle),
-                                                  event->scenePos() - m_pressScenePos);
+                                                  ResizeGeometry::offsetInItemAxes(event->scenePos() - m_pressScenePos, 0));
     if (!body)
         return;
     prepareGeometryChange();

@@ -93,7 +93,8 @@ void ESpotObject::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         return;
     const QPointF offset = event->scenePos() - m_pressScenePos;
     if (m_mode == ResizeMode) {
-        const auto hole = ResizeGeometry::resizedBody(m_holeRectAtPress, EMaskResizeFocus::placeOf(m_activeHandle), offset);
+        const auto hole = ResizeGeometry::resizedBody(m_holeRectAtPress, EMaskResizeFocus::placeOf(m_activeHandle),
+                                                       ResizeGeometry::offsetInItemAxes(offset, 0));
         if (!hole)
             return;
         m_hole->setRect(*hole);

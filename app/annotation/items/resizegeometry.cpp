@@ -6,19 +6,20 @@
 
 namespace ResizeGeometry {
 
-QPointF offsetInItemAxes(QPointF d, qreal angleDegrees)
+QPointF offsetInItemAxes(QPointF sceneOffset, qreal angleDegrees)
 {
+    // Offsets count in whole pixels, on screen and along the item's sides.
+    const QPointF d(std::trunc(sceneOffset.x()), std::trunc(sceneOffset.y()));
     if (angleDegrees == 0)
         return d;
     const qreal a = angleDegrees * Pi / 180;
-    return {d.x() * std::cos(a) + d.y() * std::sin(a), -d.x() * std::sin(a) + d.y() * std::cos(a)};
+    return {std::round(d.x() * std::cos(a) + d.y() * std::sin(a)), std::round(-d.x() * std::sin(a) + d.y() * std::cos(a))};
 }
 
 std::optional<QRectF> resizedBody(const QRectF &body, int place, QPointF offset)
 {
-    // Offsets count in whole pixels.
-    const qreal du = std::trunc(offset.x());
-    const qreal dv = std::trunc(offset.y());
+    const qreal du = offset.x();
+    const qreal dv = offset.y();
     qreal left = body.left(), top = body.top(), w = body.width(), h = body.height();
     switch (place) {
     case 0: top += dv; w += du; h -= dv; break;

@@ -11,7 +11,9 @@ namespace ResizeGeometry {
 constexpr qreal MinimumSide = 20;
 constexpr qreal Pi = 3.1415;
 
-// The mouse offset in the object's own axes for an object turned by angleDegrees.
+// The mouse offset in whole pixels along the sides of an object turned by angleDegrees.
+// Edge handles use the same projection as corners: dividing by the cosine instead
+// would explode near 90 degrees.
 QPointF offsetInItemAxes(QPointF sceneOffset, qreal angleDegrees);
 
 // The body after dragging the handle at `place` (rectangle numbering: 0 top right,
