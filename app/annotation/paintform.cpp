@@ -51,6 +51,9 @@ QIcon previewIcon(const QString &file)
 PaintForm::PaintForm(QWidget *parent)
     : QMainWindow(parent)
 {
+    // A main window is always a window of its own; over the picture it must be a child.
+    if (parent)
+        setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
     setObjectName(QStringLiteral("PaintForm"));
     setWindowTitle(tr("PaintForm"));
     setGeometry(200, 200, 800, 600);
@@ -109,9 +112,9 @@ void PaintForm::createActions()
     m_clearAll = make(tr("Clear All"), QStringLiteral("ClearAll_up.bmp"), &PaintForm::ClearAllItem);
 
     m_undo = m_undoStack->createUndoAction(this, tr("Undo"));
-    m_undo->setShortcut(QKeySequence::Undo);
+    m_undo->setShortcuts(QKeySequence::Undo);
     m_redo = m_undoStack->createRedoAction(this, tr("Redo"));
-    m_redo->setShortcut(QKeySequence::Redo);
+    m_redo->setShortcuts(QKeySequence::Redo);
 
     m_rectangleHole = make(tr("Rectangle"), QStringLiteral("Rectangle.png"),
                            &PaintForm::SwitchToRectangle);

@@ -322,6 +322,29 @@ private slots:
         QVERIFY(shown.pixelColor(50, 100).green() < 40);
     }
 
+    void followsThePicture_data()
+    {
+        QTest::addColumn<int>("offsetX");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("full screen offset 5") << 5 << QRect(15, 25, 768, 576);
+        QTest::newRow("browser offset 190") << 190 << QRect(199, 25, 770, 577);
+        QTest::newRow("browser offset 50") << 50 << QRect(59, 25, 770, 577);
+        QTest::newRow("other offset: window stays") << 7 << QRect(200, 200, 800, 600);
+    }
+
+    // The overlay lies over the picture and scales the scene (picture pixels) to it.
+    void followsThePicture()
+    {
+        QFETCH(int, offsetX);
+        QFETCH(QRect, geometry);
+        m_form->setGeometry(200, 200, 800, 600);
+        m_form->UpdateOffset(offsetX, 5);
+        m_form->ResizePaintForm(10, 20, 0.75, 0.75, 1024, 768);
+        QCOMPARE(m_form->geometry(), geometry);
+        QCOMPARE(m_form->scene()->sceneRect(), QRectF(0, 0, 1024, 768));
+        QCOMPARE(m_form->view()->transform(), QTransform::fromScale(0.75, 0.75));
+    }
+
     // Clearing the scene for a new picture leaves nothing to undo.
     void clearItemAndStack()
     {
@@ -340,7 +363,9 @@ private slots:
         QVERIFY(drawRectangle({100, 100}, {200, 200}));
         shortcut(Qt::Key_Z);
         QCOMPARE(itemsOfType(m_form->scene(), ItemType::Object).size(), 0);
-        QTest::keyClick(m_form->view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        const QKeySequence redo = QKeySequence::keyBindings(QKeySequence::Redo).value(0);
+        QVERIFY(!redo.isEmpty());
+        QTest::keySequence(m_form->view(), redo);
         QCOMPARE(itemsOfType(m_form->scene(), ItemType::Object).size(), 1);
     }
 };
