@@ -11,6 +11,7 @@
 #include "commands/colorcommand.h"
 #include "commands/deletecommand.h"
 #include "commands/freemovecommand.h"
+#include "commands/itemremovalcommand.h"
 #include "commands/freeresizecommand.h"
 #include "commands/freerotatecommand.h"
 #include "commands/lasermovecommand.h"
@@ -122,7 +123,10 @@ void PaintForm::createActions()
     m_rectangleHole->setCheckable(true);
     m_ellipseHole->setCheckable(true);
 
-    const char *const levelTexts[7] = {"0%", "14.25%", "28.50%", "42.75%", "57%", "71.25%", "85.50%"};
+    static const char *const levelTexts[7] = {QT_TR_NOOP("0%"),     QT_TR_NOOP("14.25%"),
+                                              QT_TR_NOOP("28.50%"), QT_TR_NOOP("42.75%"),
+                                              QT_TR_NOOP("57%"),    QT_TR_NOOP("71.25%"),
+                                              QT_TR_NOOP("85.50%")};
     const char *const levelImages[7] = {"ANT_Trans_0_up.bmp",  "ANT_Trans_14_25_up.bmp",
                                         "ANT_Trans_28_5_up.bmp", "ANT_Trans_42_75_up.bmp",
                                         "ANT_Trans_57_up.bmp", "ANT_Trans_71_25_up.bmp",
@@ -356,9 +360,16 @@ void PaintForm::GetSceneContent(QImage &image)
 
 void PaintForm::ClearSelection() { m_scene->clearSelection(); }
 
+bool PaintForm::hasDrawnItems(bool selectedOnly) const
+{
+    // Masks, spotlights and handles are never part of a bulk edit; without a drawn item
+    // the command would only add an empty undo step.
+    return !ItemRemovalCommand::drawnItems(m_scene, selectedOnly).isEmpty();
+}
+
 void PaintForm::ClearItemAndStack()
 {
-    if (!m_scene->items().isEmpty())
+    if (hasDrawnItems(false))
         m_undoStack->push(new ClearAllCommand(m_scene));
     m_undoStack->clear();
 }
@@ -407,7 +418,7 @@ void PaintForm::UpdateActions()
 
 void PaintForm::deleteItem()
 {
-    if (!m_scene->selectedItems().isEmpty())
+    if (hasDrawnItems(true))
         m_undoStack->push(new DeleteCommand(m_scene));
 }
 
@@ -432,7 +443,7 @@ void PaintForm::RedoAction() { m_undoStack->redo(); }
 
 void PaintForm::ClearAllItem()
 {
-    if (!m_scene->items().isEmpty())
+    if (hasDrawnItems(false))
         m_undoStack->push(new ClearCommand(m_scene));
 }
 
@@ -446,19 +457,19 @@ void PaintForm::textInserted(QGraphicsTextItem *) {}
 
 void PaintForm::setItemTransparency(qreal transparency)
 {
-    if (!m_scene->selectedItems().isEmpty())
+    if (hasDrawnItems(true))
         m_undoStack->push(new TransparentCommand(m_scene, transparency));
 }
 
 void PaintForm::setItemColor(QColor color)
 {
-    if (!m_scene->selectedItems().isEmpty())
+    if (hasDrawnItems(true))
         m_undoStack->push(new ColorCommand(m_scene, color));
 }
 
 void PaintForm::setItemWidth(int width)
 {
-    if (!m_scene->selectedItems().isEmpty())
+    if (hasDrawnItems(true))
         m_undoStack->push(new WidthCommand(m_scene, width));
 }
 

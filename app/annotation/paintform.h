@@ -140,6 +140,7 @@ private:
     void createView();
     void createButtons();
     void chooseTransparencyLevel(int level);
+    bool hasDrawnItems(bool selectedOnly) const;
     void changeLevel(qreal (*newZ)(const QGraphicsItem *));
     void pasteRecord(const ClipboardRecord &record, QPointF offset);
 

@@ -209,9 +209,17 @@ private slots:
         const EItem *cover = static_cast<EItem *>(itemsOfType(m_form->scene(), firstType)[0]);
         QCOMPARE(cover->transparency(), maskFirst ? 1.0 : 0.57);
 
-        // While it is up, drawing tools do nothing.
+        // While it is up, drawing tools do nothing, and edits that find no drawn item
+        // leave no empty step behind.
         drag(DiagramScene::Rectangle, {50, 50}, {150, 150});
         QCOMPARE(itemsOfType(m_form->scene(), ItemType::Object).size(), 0);
+        m_form->SelectAllItem();
+        m_form->deleteItem();
+        m_form->ClearAllItem();
+        m_form->setItemColor(Qt::green);
+        QCOMPARE(itemsOfType(m_form->scene(), firstType).size(), 1);
+        QCOMPARE(m_form->undoStack()->count(), 0);
+        m_form->ClearSelection();
 
         QTest::mouseClick(close, Qt::LeftButton);
         QCOMPARE(itemsOfType(m_form->scene(), firstType).size(), 0);
