@@ -4,6 +4,7 @@
 
 #include "eboxitem.h"
 
+#include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
 
@@ -23,8 +24,17 @@ public:
     int strokeNumber() const { return m_strokeNumber; }
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    void setPenWidth(qreal width) override;
+    void setTransparency(qreal transparency) override;
+    void setColor(const QColor &color) override;
 
 private:
+    void drawStroke(QPainter *painter) const;
+    const QImage &strokePicture() const;
+
+    // A long stroke is costly to stroke again; at picture scale (the capture image)
+    // it is drawn from this picture, made on first use and dropped on style changes.
+    mutable QImage m_picture;
     QPainterPath m_path;
     QPixmap m_pixmap;
     int m_strokeNumber;
