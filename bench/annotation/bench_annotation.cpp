@@ -6,15 +6,24 @@
 #include "annotation/paintform.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+// The machine is shared: CPU time of the process (all its threads) measures the work
+// itself, not the time spent waiting for a core.
+double cpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e9 + now.tv_nsec;
+}
 
 constexpr int kStrokePoints = 5000;
 constexpr int kSample = 200; // moves timed at each end of the stroke
@@ -35,11 +44,10 @@ QPoint strokePoint(int i)
 // One mouse move costs the scene's handling plus the repaint it causes.
 double timedMove(QWidget *viewport, QPoint at)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double start = cpuNanoseconds();
     QTest::mouseMove(viewport, at);
     QCoreApplication::processEvents();
-    return double(timer.nsecsElapsed());
+    return cpuNanoseconds() - start;
 }
 
 double strokeRatio()
@@ -114,10 +122,9 @@ double renderMs()
     form.GetSceneContent(image); // warm caches (fonts, glyphs)
     std::vector<double> runs;
     for (int i = 0; i < 15; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = cpuNanoseconds();
         form.GetSceneContent(image);
-        runs.push_back(timer.nsecsElapsed() / 1e6);
+        runs.push_back((cpuNanoseconds() - start) / 1e6);
     }
     return median(runs);
 }
