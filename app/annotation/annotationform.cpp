@@ -4,10 +4,11 @@
 
 #include "annotation/annotationimages.h"
 #include "core/brand.h"
+#include "core/language.h"
+#include "core/resources.h"
+#include "core/settingsstore.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QIcon>
@@ -45,10 +46,6 @@ const TransEntry kTrans[7] = {
     {0.11, "ANT_Trans_85_5"},
 };
 
-const char *const kLanguagePrefix[19] = {"ANT", "CT",  "CN",  "GER", "FRE", "SPA", "RUS",
-                                         "DUT", "FIN", "POL", "ITA", "POR", "SWE", "CZE",
-                                         "DAN", "ARA", "JPN", "KOR", "GRE"};
-
 const char *const kFontSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                   "20", "22", "24", "26", "28", "36", "48", "72"};
 
@@ -74,8 +71,7 @@ AnnotationForm::AnnotationForm(QWidget *parent)
     Trans0ButtonClicked();
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
-    // Brand paths are relative to the program's folder.
-    setWindowIcon(QIcon(QDir(QCoreApplication::applicationDirPath()).filePath(currentBrand().icon)));
+    setWindowIcon(QIcon(resourcePath(currentBrand().icon)));
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -397,9 +393,9 @@ void AnnotationForm::handleFontChange()
 
 void AnnotationForm::AnnotationFormShow()
 {
-    if (m_language >= 0 && m_language <= 18)
-        setImage(m_lineWidthLabel,
-                 QLatin1String(kLanguagePrefix[m_language]) + "_LineWidth.bmp");
+    const int language = SettingsStore::record().Language;
+    if (language >= 0 && language < LanguageCount)
+        setImage(m_lineWidthLabel, languageImagePrefix(language) + QStringLiteral("_LineWidth.bmp"));
     show();
 }
 

@@ -21,9 +21,6 @@ class AnnotationForm : public QWidget
 public:
     explicit AnnotationForm(QWidget *parent = nullptr);
 
-    // The Language setting (0 to 18) that picks the line-width caption on the next show.
-    void setLanguage(int language) { m_language = language; }
-
     // The file name of the image a button or label shows now (empty when none was set).
     static QString imageOf(const QWidget *widget);
 
@@ -110,7 +107,6 @@ private:
     quint8 m_previousTransIndex = 0;
     QFont m_font;
     int m_fontSize = 0;
-    int m_language = 0;
 
     QLabel *m_background = nullptr;
     QPushButton *m_titleImage = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The tool palette: what each control announces, in which order, and which image it shows.
 #include "annotation/annotationform.h"
+#include "core/settingsstore.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -221,9 +222,9 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, caption);
         AnnotationForm form;
-        form.setLanguage(16);
+        SettingsStore::record().Language = 16;
         form.AnnotationFormShow();
-        form.setLanguage(language);
+        SettingsStore::record().Language = language;
         form.AnnotationFormShow();
         QVERIFY(form.isVisible());
         QCOMPARE(AnnotationForm::imageOf(child<QLabel>(form, "LineWidthLabel")), caption);
