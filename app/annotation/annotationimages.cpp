@@ -2,13 +2,9 @@
 // Loads the annotation windows' pictures from the image folder beside the program.
 #include "annotationimages.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "core/resources.h"
 
 QPixmap annotationPixmap(const QString &relativePath)
 {
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("BMP/") + relativePath);
-    QPixmap pixmap;
-    pixmap.load(path);
-    return pixmap;
+    return loadPixmap(QStringLiteral("BMP/") + relativePath);
 }
