@@ -5,6 +5,7 @@
 #include "annotation/annotationform.h"
 #include "annotation/annotationwiring.h"
 #include "annotation/diagramscene.h"
+#include "annotation/items/eitem.h"
 #include "annotation/items/itemtypes.h"
 #include "annotation/paintform.h"
 #include "annotation/txtinputdialog.h"
@@ -200,6 +201,31 @@ private slots:
                 QVERIFY(other->zValue() < rect->zValue());
         }
         shot("pasted-front");
+        scene()->clearSelection();
+    }
+
+    // A palette choice made while something is selected also restyles it, as one step;
+    // the palette's Delete takes the selection away.
+    void paletteEditsTheSelection()
+    {
+        pick("PointerButton");
+        QTest::mouseClick(viewport(), Qt::LeftButton, {}, onScreen({520, 260})); // ellipse edge
+        QCOMPARE(scene()->selectedItems().size(), 1);
+        auto *ellipse = static_cast<EItem *>(scene()->selectedItems().first());
+        const int steps = m_overlay->undoStack()->count();
+        pick("AquaImageButton");
+        QCOMPARE(ellipse->color(), QColor(0, 255, 255));
+        pick("Trans3Button");
+        QCOMPARE(ellipse->transparency(), 0.57);
+        QCOMPARE(m_overlay->undoStack()->count(), steps + 2);
+        shot("restyled");
+        QTest::mousePress(m_palette->findChild<QPushButton *>(QStringLiteral("DeleteButton")), Qt::LeftButton);
+        QTest::mouseRelease(m_palette->findChild<QPushButton *>(QStringLiteral("DeleteButton")), Qt::LeftButton);
+        QCOMPARE(countOf(scene(), ItemType::Object), 3);
+        m_overlay->UndoAction();
+        QCOMPARE(countOf(scene(), ItemType::Object), 4);
+        pick("Trans0Button");
+        pick("RedImageButton");
         scene()->clearSelection();
     }
 
