@@ -29,6 +29,7 @@ private slots:
     void gateIgnoresDrawingWhileMaskOrSpotlight();
     void textToolCreatesTextFromDialog();
     void cancelledTextCreatesNothing();
+    void doubleClickEditsTextWithoutUndoStep();
     void eraserRemovesTouchedItemsUndoably();
     void pointerOnEmptySpaceClearsSelection();
     void spotlightPassesClicksOutsideItsHole();
@@ -211,6 +212,33 @@ void TestAnnotationScene::cancelledTextCreatesNothing()
     f.scene->textDialog()->OKButtonClick(); // empty text
     QVERIFY(f.objects().isEmpty());
     QCOMPARE(f.stack.count(), 0);
+}
+
+void TestAnnotationScene::doubleClickEditsTextWithoutUndoStep()
+{
+    SceneFixture f;
+    NewItemParams params;
+    params.kind = ItemKind::Text;
+    params.point = QPointF(200, 200);
+    params.text = QStringLiteral("old");
+    f.stack.push(new AddCommand(f.scene.get(), &f.itemMenu, params));
+    auto *text = f.only<ETextObject>();
+    QVERIFY(text);
+    const qreal oldWidth = text->boxWidth();
+
+    const QPointF inside = text->mapToScene(text->bodyRect().center());
+    f.click(inside);
+    f.send(QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton);
+    f.release(inside);
+    TxtInputDialog *dialog = text->textDialog();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->editor()->toPlainText(), QStringLiteral("old"));
+    dialog->editor()->setPlainText(QStringLiteral("a much longer text"));
+    dialog->OKButtonClick();
+
+    QCOMPARE(text->text(), QStringLiteral("a much longer text"));
+    QVERIFY(text->boxWidth() > oldWidth);
+    QCOMPARE(f.stack.count(), 1);
 }
 
 void TestAnnotationScene::eraserRemovesTouchedItemsUndoably()
