@@ -2,6 +2,15 @@
 // The annotation scene: turns mouse input into new items, erasing and edits of items.
 #pragma once
 
+// The item classes travel in signals: Qt needs them complete wherever they are connected.
+#include "items/efreehandobject.h"
+#include "items/elaserobject.h"
+#include "items/elineobject.h"
+#include "items/emaskobject.h"
+#include "items/eobject.h"
+#include "items/espotobject.h"
+#include "items/etextobject.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGraphicsScene>
@@ -12,13 +21,6 @@ class QMenu;
 class QUndoCommand;
 class QGraphicsTextItem;
 class QGraphicsPathItem;
-class EObject;
-class ELineObject;
-class ELaserObject;
-class ETextObject;
-class EMaskObject;
-class ESpotObject;
-class EFreeHandObject;
 class StrokePreview;
 class TxtInputDialog;
 
