@@ -237,7 +237,8 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (gateClosed())
+    // A stroke or erase begun before the mask or spotlight came up is still finished.
+    if (gateClosed() && !m_drawing && !m_erasing)
         return;
     if (m_drawing)
         extendStroke(event->scenePos());
@@ -249,7 +250,7 @@ void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (gateClosed())
+    if (gateClosed() && !m_drawing && !m_erasing)
         return;
     if (m_drawing)
         finishStroke(event->scenePos());

@@ -170,6 +170,17 @@ void TestAnnotationScene::gateIgnoresDrawingWhileMaskOrSpotlight()
     QCOMPARE(erased.count(), 0);
     QCOMPARE(f.stack.count(), 1);
 
+    // A stroke begun before the mask came up is finished, not left half drawn.
+    mask ? f.scene->UpdateMaskStatus(false) : f.scene->UpdateSpotStatus(false);
+    f.useTool(DiagramScene::Rectangle);
+    f.press({100, 100});
+    mask ? f.scene->UpdateMaskStatus(true) : f.scene->UpdateSpotStatus(true);
+    f.moveTo({200, 200});
+    f.release({200, 200});
+    QVERIFY(!f.scene->isDrawing());
+    QCOMPARE(f.objects().size(), 2);
+    QCOMPARE(f.scene->items().size(), existing->childItems().size() + 1 + f.objects().last()->childItems().size() + 1);
+
     // The pointer still works.
     f.useTool(DiagramScene::Pointer);
     f.click({450, 400});
