@@ -4,7 +4,6 @@
 
 #include "annotationimages.h"
 #include "diagramscene.h"
-#include "commands/addcommand.h"
 #include "items/efreehandobject.h"
 #include "items/elaserobject.h"
 #include "items/elineobject.h"
