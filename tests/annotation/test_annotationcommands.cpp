@@ -218,7 +218,7 @@ void TestAnnotationCommands::levelCommandAndLessThanOneRule()
     f.stack.push(new RectangleLevelCommand(item, oldZ));
     QVERIFY(qFuzzyCompare(item->zValue(), expectedZ));
     for (QGraphicsItem *child : item->childItems())
-        QVERIFY(qFuzzyCompare(child->zValue(), expectedZ));
+        QVERIFY(qFuzzyCompare(child->zValue(), expectedZ + (child->type() == ItemType::Property ? 0.01 : 0)));
     f.stack.undo();
     QCOMPARE(item->zValue(), 0.1);
     f.stack.redo();

@@ -2,6 +2,8 @@
 // Undoable change of an item's stacking value (bring to front, send back and the steps).
 #include "rectanglelevelcommand.h"
 
+#include "items/itemtypes.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
@@ -16,8 +18,9 @@ RectangleLevelCommand::RectangleLevelCommand(QGraphicsItem *item, qreal oldZ, QU
 void RectangleLevelCommand::applyLevel(QGraphicsItem *item, qreal z)
 {
     item->setZValue(z);
+    // The property button stays just above its object's other parts.
     for (QGraphicsItem *child : item->childItems())
-        child->setZValue(z);
+        child->setZValue(child->type() == ItemType::Property ? z + 0.01 : z);
     if (item->scene())
         item->scene()->update();
 }
