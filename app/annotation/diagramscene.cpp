@@ -260,6 +260,16 @@ void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         pointerRelease(event);
 }
 
+void DiagramScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    // Only the pointer edits items; a drawing tool takes the second click as a new press.
+    if (m_tool == Pointer) {
+        QGraphicsScene::mouseDoubleClickEvent(event);
+        return;
+    }
+    mousePressEvent(event);
+}
+
 void DiagramScene::startStroke(QPointF point)
 {
     emit MousePress();
