@@ -106,6 +106,9 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    static constexpr qreal HandleSize = 14; // of every item the scene creates
+    static constexpr qreal MinimumDrag = 15; // a smaller drag creates nothing
+
     bool gateClosed() const;
     bool isStrokeTool() const;
     QPen previewPen() const;
