@@ -9,7 +9,9 @@
 #include "annotation/items/etextobject.h"
 #include "annotation/paintform.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QClipboard>
 #include <QGraphicsView>
 #include <QSignalSpy>
@@ -351,6 +353,27 @@ private slots:
         QCOMPARE(m_form->geometry(), geometry);
         QCOMPARE(m_form->scene()->sceneRect(), QRectF(0, 0, 1024, 768));
         QCOMPARE(m_form->view()->transform(), QTransform::fromScale(0.75, 0.75));
+    }
+
+    // The item menu offers what fits the selection; Paste is always there.
+    void menuFollowsTheSelection()
+    {
+        EObject *rect = drawRectangle({100, 100}, {200, 200});
+        QVERIFY(rect);
+        auto enabled = [this](const QString &text) {
+            for (QAction *action : m_form->itemMenu()->actions()) {
+                if (action->text() == text)
+                    return action->isEnabled();
+            }
+            qFatal("no action %s", qPrintable(text));
+        };
+        m_form->ClearSelection();
+        for (const char *text : {"Duplicate", "Cut", "Copy", "Delete", "Bring to Front", "Send Backward"})
+            QVERIFY2(!enabled(QLatin1String(text)), text);
+        QVERIFY(enabled(QStringLiteral("Paste")));
+        rect->setSelected(true);
+        for (const char *text : {"Duplicate", "Cut", "Copy", "Delete", "Bring to Front", "Send Backward", "Paste"})
+            QVERIFY2(enabled(QLatin1String(text)), text);
     }
 
     // Clearing the scene for a new picture leaves nothing to undo.
