@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, then the
 # AddressSanitizer/UndefinedBehaviorSanitizer build, then the ThreadSanitizer build for
-# the tests labelled "threads". A failing test's output is printed.
+# the tests labelled "threads", then a short run of each fuzz target. A failing test's
+# output is printed.
 set -uo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -46,9 +47,39 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure --timeout 900 -j "$jobs" "${filter[@]}") || failed+=("tests $dir")
 }
 
+# Parsers of outside input meet arbitrary bytes: each libFuzzer target of fuzz/ runs for
+# a few seconds from a copy of its seed corpus (built with clang, in its own build dir).
+run_fuzz() {
+  local dir=build-fuzz
+  echo "=== configure $dir (clang, libFuzzer)"
+  CC=clang CXX=clang++ cmake -S fuzz -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null \
+    || { failed+=("configure $dir"); return; }
+  echo "=== build $dir"
+  cmake --build "$dir" -j "$jobs" || { failed+=("build $dir"); return; }
+  local exe module name work args
+  for exe in "$dir"/*/fuzz-*; do
+    [ -x "$exe" ] || continue
+    module=$(basename "$(dirname "$exe")")
+    name=$(basename "$exe")
+    work=$(mktemp -d)
+    [ -d "fuzz/$module/$name.corpus" ] && cp "fuzz/$module/$name.corpus"/* "$work"/
+    args=(-max_total_time=20 -timeout=10 -print_final_stats=0)
+    [ -f "fuzz/$module/$name.dict" ] && args+=("-dict=fuzz/$module/$name.dict")
+    echo "=== fuzz $name"
+    if "$exe" "${args[@]}" "$work" 2>"$work.log"; then
+      tail -1 "$work.log"
+    else
+      tail -40 "$work.log"
+      failed+=("fuzz $name")
+    fi
+    rm -rf "$work" "$work.log"
+  done
+}
+
 run_suite build none ""
 run_suite build-asan address ""
 run_suite build-tsan thread threads
+run_fuzz
 
 if [ ${#failed[@]} -ne 0 ]; then
   printf 'FAILED: %s\n' "${failed[@]}"

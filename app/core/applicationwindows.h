@@ -2,6 +2,8 @@
 // The program's windows: created once at start-up, wired once, destroyed at exit.
 #pragma once
 
+#include "annotation/annotationform.h"
+#include "annotation/paintform.h"
 #include "browser/aboutform.h"
 
 #include <memory>
@@ -10,6 +12,8 @@
 // declaration, which is the reverse order of creation. A module adds its window here,
 // creates it in createWindows() at its place in the order and wires it in wireWindows().
 struct ApplicationWindows {
+    std::unique_ptr<PaintForm> paintForm;
+    std::unique_ptr<AnnotationForm> annotationForm;
     std::unique_ptr<AboutForm> aboutForm;
 };
 
