@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A simulated camera's firmware: its registers, keys, power and mass-storage disk.
+#pragma once
+
+#include "platform/types.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace kestrix::platform::sim {
+
+struct DeviceSpec;
+
+// What the camera's state does outside its registers: the bus (power, mode)
+// and the picture its source draws.
+struct FirmwareOutward {
+    bool powered = true;
+    bool storageMode = false;
+    int rotation = 0; // 0 or 180
+    bool flip = false;
+    bool mirror = false;
+    bool lamp = true;
+    bool textMode = false;
+
+    bool operator==(const FirmwareOutward &) const = default;
+};
+
+// The functions every family shares; each family maps its registers onto them.
+struct CameraFunctions {
+    enum class Orientation { Upright, Rotated, Flipped, Mirrored };
+    Orientation orientation = Orientation::Upright;
+    bool lamp = true;
+    bool textMode = false;
+    bool fiftyHz = false;
+    bool powered = true;
+    bool storageMode = false;
+    bool continuousFocus = false;
+    int zoom = 0;
+    int brightness = 128;
+    int autoTunes = 0;
+    int autoFocuses = 0;
+    bool freezeKey = false;  // pressed, not yet acknowledged
+    bool captureKey = false;
+    int sourceSelections = 0;
+    int modeSelections = 0;
+    int lastMenuCommand = 0;
+    int lastFirmwareCommand = 0;
+
+    void cycleOrientation();
+};
+
+// One per simulated device; every call is safe from any thread. Results are 0
+// (or a byte count for control transfers) or a negative errno value, as the
+// platform's devices return them.
+class Firmware
+{
+public:
+    explicit Firmware(const DeviceSpec &spec);
+    virtual ~Firmware() = default;
+
+    int extensionUnit(XuRequest &request);
+    int scsi(ScsiRequest &request);
+    int usbControl(UsbControlRequest &request);
+    // Keys a family knows: "freeze", "capture", "power". -EINVAL for others.
+    int pressKey(const std::string &key);
+    // The device was powered from outside (its own power key, the control channel).
+    void setPowered(bool on);
+    void setStorageMode(bool storage);
+
+    FirmwareOutward outward() const;
+    CameraFunctions functions() const;
+
+protected:
+    // Called with the lock held.
+    virtual int onExtensionUnit(XuRequest &) { return -ENOENT; }
+    virtual int onUsbControl(UsbControlRequest &) { return -EPIPE; }
+    virtual bool onKey(const std::string &key);
+    // Power on through the disk's vendor command; the Egret also leaves mass storage.
+    virtual void onStoragePowerOn() { cam_.powered = true; }
+
+    CameraFunctions cam_;
+    std::string diskVendor_;
+    std::string diskModel_;
+
+private:
+    mutable std::mutex mutex_;
+};
+
+// The firmware model for a scenario device, chosen by its USB ids (and, for the
+// wireless receiver, the links it reports); null for devices without one.
+std::unique_ptr<Firmware> makeFirmware(const DeviceSpec &spec);
+
+} // namespace kestrix::platform::sim
