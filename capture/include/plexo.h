@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// PlexoDLL: the capture library's flat C interface, the one public header.
+#ifndef PLEXO_H
+#define PLEXO_H
+
+#include <stdint.h>
+
+#if defined(PLEXO_BUILDING_LIBRARY)
+#define PLEXO_API __attribute__((visibility("default")))
+#else
+#define PLEXO_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Plain types ---------------------------------------------------------- */
+
+/* Result of graph, preview, property and recording calls: 0 success, else a
+   32-bit failure code with the values below. */
+typedef int32_t PlexoResult;
+
+#define PLEXO_S_OK ((PlexoResult)0)
+#define PLEXO_E_FAIL ((PlexoResult)0x80004005)
+#define PLEXO_E_POINTER ((PlexoResult)0x80004003)
+#define PLEXO_E_NOTIMPL ((PlexoResult)0x80004001)
+#define PLEXO_E_OUTOFMEMORY ((PlexoResult)0x8007000E)
+#define PLEXO_E_INVALIDARG ((PlexoResult)0x80070057)
+
+/* A window: its X11 window id, 0 for none. */
+typedef uintptr_t PlexoWindowId;
+
+typedef struct PlexoRect {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+} PlexoRect;
+
+/* 0x00BBGGRR */
+typedef uint32_t PlexoColorRef;
+
+typedef struct PlexoGuid {
+    uint32_t data1;
+    uint16_t data2;
+    uint16_t data3;
+    uint8_t data4[8];
+} PlexoGuid;
+
+/* Device categories for EnumCategoryFilters. */
+#define PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES \
+    { 0x33D9A762, 0x90C8, 0x11D0, { 0xBD, 0x43, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+#define PLEXO_CATEGORY_AUDIO_COMPRESSORS \
+    { 0x33D9A761, 0x90C8, 0x11D0, { 0xBD, 0x43, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+#define PLEXO_CATEGORY_AUDIO_RENDERERS \
+    { 0xE0F158E1, 0xCB04, 0x11D0, { 0xBD, 0x4E, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+#define PLEXO_CATEGORY_ALL_FILTERS \
+    { 0x083863F1, 0x70DE, 0x11D0, { 0xBD, 0x40, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+#define PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES \
+    { 0x860BB310, 0x5D01, 0x11D0, { 0xBD, 0x3B, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+#define PLEXO_CATEGORY_VIDEO_COMPRESSORS \
+    { 0x33D9A760, 0x90C8, 0x11D0, { 0xBD, 0x43, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+
+/* ---- Library set-up ------------------------------------------------------- */
+
+/* Checks that the media framework can render video. 0 on success (library
+   state becomes "stopped"); PLEXO_E_FAIL when no video sink is available. */
+PLEXO_API PlexoResult InitializeDirectX(void);
+/* Counterpart of InitializeDirectX; returns 0. */
+PLEXO_API PlexoResult UninitializeDirectX(void);
+/* Logs "Enter PlexoDLL ---> Test !!!"; returns 0. */
+PLEXO_API int TestDLL(void);
+
+/* No-operation entries kept for callers of the full interface: ignore the
+   argument, return 0. */
+PLEXO_API int AddAudioSource(int unused);
+PLEXO_API int GetDirectXObject_Audio(int unused);
+PLEXO_API int SetMicVolume_1(int unused);
+PLEXO_API int GetMicVolume_1(int unused);
+
+/* ---- Video window --------------------------------------------------------- */
+
+/* Letterboxes the video inside the host window for the aspect of a resolution
+   code (2 = 640x480 ... 11 = 2048x1536; 5 and 10 are 16:9, 6 is 16:10, 8 is
+   5:4, anything else 4:3). 0 without a video window, else the result of
+   placing it. */
+PLEXO_API PlexoResult RepaintVideo(int resolutionCode);
+/* Windowless rendering is never used: both return PLEXO_E_FAIL. */
+PLEXO_API PlexoResult OnResizeVideoWindow(const PlexoRect *destination);
+PLEXO_API PlexoResult SetBorderColor(PlexoColorRef colour);
+
+/* ---- Device discovery ----------------------------------------------------- */
+
+/* Looks for the camera as a graph would. Writes 1 (found) or 0 to *found;
+   returns 0, PLEXO_E_FAIL when no camera qualifies, PLEXO_E_POINTER for a
+   null pointer, or the error of the device listing. */
+PLEXO_API PlexoResult DetectCaptureDeviceEx(char *found);
+/* Writes 1 when any video capture source is present, else 0; returns 0, or
+   PLEXO_E_FAIL for an empty list, or the error of the device listing. */
+PLEXO_API PlexoResult DetectCaptureDeviceEx_USB(char *found);
+/* Writes the device type from the USB hardware ids: 0 none, 1 a camera in
+   mass-storage mode, 2 a camera in video mode. Returns 0 when a known camera
+   was found, 2 when none, 1 when the USB device list cannot be read (or the
+   pointer is null). */
+PLEXO_API int EnumOstrelDeviceType(char *type);
+/* Writes a model code from the USB hardware ids; returns 0, 2 or 1 as above. */
+PLEXO_API int EnumOstrelDeviceModel(char *model);
+/* Writes the camera model code (0 none or unknown, 1 old model, 2 presenter,
+   3 generic register model, 4 wireless Wren, 5 key-pad model, 6 Heron,
+   7 Egret); returns 1 (0 for a null pointer). */
+PLEXO_API int Query_DeviceModel(int *model);
+/* 0 on Linux. */
+PLEXO_API int IsVistaOS(void);
+/* 1 when the process runs with effective user id 0, else 0. */
+PLEXO_API int IsAdministrator(void);
+
+/* ---- Categories ----------------------------------------------------------- */
+
+/* Packs the names of a category's devices into names, each NUL-terminated.
+   Returns 1 when the next name would not fit (the names so far are kept),
+   0 otherwise (also for an empty category), PLEXO_E_INVALIDARG for an unknown
+   category or bad arguments, or the error of the device listing. */
+PLEXO_API PlexoResult EnumCategoryFilters(const PlexoGuid *category, char *names, int size);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* PLEXO_H */

@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// plexoctl's commands; each returns the process exit code.
+#pragma once
+
+int devicesCommand(int argc, char **argv);
+int simCommand(int argc, char **argv);
