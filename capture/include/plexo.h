@@ -123,6 +123,36 @@ PLEXO_API int IsAdministrator(void);
    category or bad arguments, or the error of the device listing. */
 PLEXO_API PlexoResult EnumCategoryFilters(const PlexoGuid *category, char *names, int size);
 
+/* ---- Register access ------------------------------------------------------ */
+
+/* Vendor registers of the graph's camera: a 16-bit address and one value
+   byte. Each call is one conversation with the camera: a read's two requests
+   never interleave with another thread's register call. Without a graph
+   camera nothing is sent and the result is 0 (a read leaves *value alone).
+   Otherwise the result is the failing request's error: 0x80070492 when the
+   camera lacks the property set, 0x8007048F when it is gone. */
+PLEXO_API PlexoResult WriteToASIC(int address, int value);
+PLEXO_API PlexoResult WriteToASIC_Heron(int address, int value);
+PLEXO_API PlexoResult WriteToASIC_Egret(int address, int value);
+PLEXO_API PlexoResult WriteToASIC_Plover_Heron(int address, int value);
+/* Reads write one byte (Egret: 16 bits) on success; PLEXO_E_POINTER for a
+   null value. */
+PLEXO_API PlexoResult ReadFromASIC(int address, unsigned char *value);
+PLEXO_API PlexoResult ReadFromASIC_Heron(int address, char *value);
+PLEXO_API PlexoResult ReadFromASIC_Egret(int address, short *value);
+PLEXO_API PlexoResult ReadFromASIC_Plover_Heron(int address, char *value);
+/* Plover continuous auto focus: 1 on, 0 off. */
+PLEXO_API PlexoResult SetPloverFocusMode(int mode);
+/* I2C transfers to the image sensor through the generic bridge registers;
+   byteCount above 2 counts as 2. Return 1 on success, else 0 (also without a
+   camera, and ReadFromSensor with byteCount 0 or a null value). */
+PLEXO_API int WriteToSensor(int device, int reg, int value, char byteCount);
+PLEXO_API int ReadFromSensor(int device, int reg, short *value, char byteCount);
+/* Copies the firmware text (the generic camera's USB product string from
+   "ZUD" on, at most 35 characters) into text, which must hold 36 bytes; empty
+   when no such camera is present. Returns 0, PLEXO_E_POINTER for null. */
+PLEXO_API PlexoResult GetFWVersion(char *text);
+
 #ifdef __cplusplus
 }
 #endif

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "sim/control_server.h"
 #include "sim/sim_camera.h"
+#include "sim/sim_disk.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -62,6 +63,7 @@ SimBus::SimBus(Scenario scenario)
         device.plugged = spec.plugged;
         device.powered = spec.powered;
         device.mode = spec.startsInStorage ? Mode::Storage : Mode::Camera;
+        device.firmware = makeFirmware(spec);
         device.spec = std::move(spec);
         devices_.push_back(std::move(device));
     }
@@ -187,19 +189,38 @@ std::unique_ptr<Camera> SimBus::openCamera(const SourceInfo &source, int *error)
     return nullptr;
 }
 
-std::unique_ptr<Disk> SimBus::openDisk(const std::string &, int *error)
+std::unique_ptr<Disk> SimBus::openDisk(const std::string &node, int *error)
 {
-    // The simulated disk's SCSI commands arrive with the mass-storage work.
+    std::lock_guard lock(mutex_);
+    for (const auto &device : devices_) {
+        if ("/dev/sim/" + device.spec.id != node)
+            continue;
+        if (!device.plugged || device.mode != Mode::Storage)
+            break;
+        if (error)
+            *error = 0;
+        return std::make_unique<SimDisk>(*this, device.spec.id);
+    }
     if (error)
-        *error = -ENOTSUP;
+        *error = -ENODEV;
     return nullptr;
 }
 
-std::unique_ptr<UsbDevice> SimBus::openUsbDevice(uint16_t, uint16_t, int *error)
+std::unique_ptr<UsbDevice> SimBus::openUsbDevice(uint16_t vendorId, uint16_t productId, int *error)
 {
-    // Vendor requests of the old model arrive with the power work.
+    std::lock_guard lock(mutex_);
+    for (const auto &device : devices_) {
+        const bool storage = device.mode == Mode::Storage;
+        const uint16_t vid = storage ? device.spec.storageVendorId : device.spec.vendorId;
+        const uint16_t pid = storage ? device.spec.storageProductId : device.spec.productId;
+        if (!device.plugged || vid != vendorId || pid != productId)
+            continue;
+        if (error)
+            *error = 0;
+        return std::make_unique<SimUsbDevice>(*this, device.spec.id);
+    }
     if (error)
-        *error = -ENOTSUP;
+        *error = -ENODEV;
     return nullptr;
 }
 
@@ -264,6 +285,8 @@ int SimBus::setMode(const std::string &id, Mode mode)
     if (mode == Mode::Storage && !device->spec.hasStorageMode)
         return -EINVAL;
     device->mode = mode;
+    if (device->firmware)
+        device->firmware->setStorageMode(mode == Mode::Storage);
     return 0;
 }
 
@@ -274,6 +297,8 @@ int SimBus::setPower(const std::string &id, bool on)
     if (!device)
         return -ENODEV;
     device->powered = on;
+    if (device->firmware)
+        device->firmware->setPowered(on);
     return 0;
 }
 
@@ -290,6 +315,11 @@ int SimBus::pressKey(const std::string &id, const std::string &key)
     // like the firmware's latch.
     if (!device->plugged)
         return -ENODEV;
+    // Keys the firmware latches in its registers (freeze, capture, power) go there.
+    if (device->firmware && device->firmware->pressKey(key) == 0) {
+        device->powered = device->firmware->outward().powered;
+        return 0;
+    }
     if (device->pendingKeys.size() < 16)
         device->pendingKeys.push_back(key);
     return 0;
@@ -329,6 +359,72 @@ int SimBus::setControlValue(const std::string &id, ControlId control, const Cont
         return -ENODEV;
     device->controls[control] = value;
     return 0;
+}
+
+std::shared_ptr<Firmware> SimBus::firmwareFor(const std::string &id, Need need, int *error) const
+{
+    std::lock_guard lock(mutex_);
+    const Device *device = find(id);
+    *error = -ENODEV;
+    if (!device || !device->plugged)
+        return nullptr;
+    if ((need == Need::Camera && device->mode != Mode::Camera)
+        || (need == Need::Storage && device->mode != Mode::Storage))
+        return nullptr;
+    *error = device->firmware ? 0 : -ENOTSUP;
+    return device->firmware;
+}
+
+void SimBus::applyOutward(const std::string &id, const Firmware &firmware)
+{
+    const FirmwareOutward out = firmware.outward();
+    std::lock_guard lock(mutex_);
+    Device *device = find(id);
+    if (!device)
+        return;
+    device->powered = out.powered;
+    if (device->spec.hasStorageMode)
+        device->mode = out.storageMode ? Mode::Storage : Mode::Camera;
+}
+
+int SimBus::extensionUnit(const std::string &id, XuRequest &request)
+{
+    int error = 0;
+    auto firmware = firmwareFor(id, Need::Camera, &error);
+    if (!firmware)
+        return error;
+    const int result = firmware->extensionUnit(request);
+    applyOutward(id, *firmware);
+    return result;
+}
+
+int SimBus::scsi(const std::string &id, ScsiRequest &request)
+{
+    int error = 0;
+    auto firmware = firmwareFor(id, Need::Storage, &error);
+    if (!firmware)
+        return error;
+    const int result = firmware->scsi(request);
+    applyOutward(id, *firmware);
+    return result;
+}
+
+int SimBus::usbControl(const std::string &id, UsbControlRequest &request)
+{
+    int error = 0;
+    auto firmware = firmwareFor(id, Need::Any, &error);
+    if (!firmware)
+        return error;
+    const int result = firmware->usbControl(request);
+    applyOutward(id, *firmware);
+    return result;
+}
+
+std::shared_ptr<Firmware> SimBus::firmware(const std::string &id) const
+{
+    std::lock_guard lock(mutex_);
+    const Device *device = find(id);
+    return device ? device->firmware : nullptr;
 }
 
 Simulator *simulator()

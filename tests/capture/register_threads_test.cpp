@@ -19,12 +19,17 @@ TEST(RegisterThreads, ReadPairsNeverInterleave)
     spec.vendorId = 0x1D4D;
     spec.productId = 0x6003;
     sim::HeronFirmware firmware(spec, sim::RegisterDialect::Heron);
-    // The recording camera keeps every request; a plain forwarding camera keeps the test lean.
+    // Like a USB round trip, each request gives the other thread a chance to run.
     class Forwarding : public RecordingCamera
     {
     public:
         using RecordingCamera::RecordingCamera;
-        int extensionUnit(XuRequest &request) override { return target->extensionUnit(request); }
+        int extensionUnit(XuRequest &request) override
+        {
+            const int result = target->extensionUnit(request);
+            std::this_thread::yield();
+            return result;
+        }
         sim::Firmware *target = nullptr;
     };
     auto camera = std::make_shared<Forwarding>();
