@@ -2,6 +2,7 @@
 // The real device bus: GStreamer's device monitor for sources, sysfs for USB facts.
 #include "linux/linux_bus.h"
 
+#include "linux/linux_camera.h"
 #include "platform/log.h"
 
 #include <algorithm>
@@ -95,12 +96,9 @@ int LinuxBus::listMixers(std::vector<MixerInfo> *mixers)
     return -ENOTSUP;
 }
 
-std::unique_ptr<Camera> LinuxBus::openCamera(const SourceInfo &, int *error)
+std::unique_ptr<Camera> LinuxBus::openCamera(const SourceInfo &source, int *error)
 {
-    // V4L2 cameras arrive with the preview and format work.
-    if (error)
-        *error = -ENOTSUP;
-    return nullptr;
+    return LinuxCamera::open(source, sysfs_.root(), error);
 }
 
 std::unique_ptr<Disk> LinuxBus::openDisk(const std::string &, int *error)

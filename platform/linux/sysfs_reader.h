@@ -14,6 +14,7 @@ class SysfsReader
 {
 public:
     explicit SysfsReader(std::string root);
+    const std::string &root() const { return root_; }
 
     // The USB device a video4linux node ("video0") belongs to, found by walking
     // up from class/video4linux/<node>/device. 0, -ENOENT when the node is not
