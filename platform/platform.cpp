@@ -92,4 +92,12 @@ void setBus(std::unique_ptr<DeviceBus> bus)
     }
 }
 
+DeviceBus *ensureBus()
+{
+    std::lock_guard lock(busMutex);
+    if (!currentBus)
+        currentBus = createBusFromEnvironment();
+    return currentBus.get();
+}
+
 } // namespace kestrix::platform

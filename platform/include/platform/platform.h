@@ -22,5 +22,8 @@ std::unique_ptr<DeviceBus> createBusFromEnvironment();
 // The process-wide bus; installed once by the capture library at load.
 DeviceBus *bus();
 void setBus(std::unique_ptr<DeviceBus> bus);
+// The process-wide bus, made from the environment when none is installed yet
+// (for the camera-library stand-ins, which may run before the capture library).
+DeviceBus *ensureBus();
 
 } // namespace kestrix::platform
