@@ -153,6 +153,45 @@ PLEXO_API int ReadFromSensor(int device, int reg, short *value, char byteCount);
    when no such camera is present. Returns 0, PLEXO_E_POINTER for null. */
 PLEXO_API PlexoResult GetFWVersion(char *text);
 
+/* ---- Camera properties ---------------------------------------------------- */
+
+/* Picture adjustments and camera controls of the graph's camera. Set exports
+   send the value with flags manual, except where a flag argument says: for
+   focus and exposure non-zero means automatic; for white balance the argument
+   runs the other way (non-zero manual, 0 automatic). In automatic mode the
+   camera owns the value. Query exports write value, minimum, maximum, default
+   (and flags: 1 automatic, 2 manual) only when range and value were both
+   read. Results: 0; PLEXO_E_FAIL without a graph camera; PLEXO_E_POINTER for
+   a null output; 0x80070490 for a property the camera lacks; otherwise the
+   failure of the camera call. */
+PLEXO_API PlexoResult SetBrightnessValue(int value);
+PLEXO_API PlexoResult SetContrastValue(int value);
+PLEXO_API PlexoResult SetHueValue(int value);
+PLEXO_API PlexoResult SetSaturationValue(int value);
+PLEXO_API PlexoResult SetSharpnessValue(int value);
+PLEXO_API PlexoResult SetGammaValue(int value);
+PLEXO_API PlexoResult SetColorEnableValue(int value);
+PLEXO_API PlexoResult SetWhiteBalanceValue(int value, int manual);
+PLEXO_API PlexoResult SetBacklightValue(int value);
+PLEXO_API PlexoResult SetGainValue(int value);
+PLEXO_API PlexoResult SetExposureValue(int value, int automatic);
+PLEXO_API PlexoResult SetFocusValue(int value, int automatic);
+PLEXO_API PlexoResult QueryBrightnessRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryContrastRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryHueRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QuerySaturationRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QuerySharpnessRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryGammaRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryColorEnableRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryWhiteBalanceRange(int *value, int *minimum, int *maximum,
+                                             int *defaultValue, int *flags);
+PLEXO_API PlexoResult QueryBacklightRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryGainRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryExposureRange(int *value, int *minimum, int *maximum, int *defaultValue,
+                                         int *flags);
+PLEXO_API PlexoResult QueryFocusRange(int *value, int *minimum, int *maximum, int *defaultValue,
+                                      int *flags);
+
 #ifdef __cplusplus
 }
 #endif
