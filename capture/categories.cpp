@@ -49,8 +49,8 @@ int sourceNames(kestrix::platform::SourceCategory category, std::vector<std::str
     return status;
 }
 
-// Element factories whose class holds every word of the filter, by long name.
-int factoryNames(std::initializer_list<const char *> classWords, std::vector<std::string> *names)
+// Element factories whose class ("Codec/Encoder/Video") passes the test, by long name.
+int factoryNames(bool (*wanted)(const std::string &klass), std::vector<std::string> *names)
 {
     if (!gst_is_initialized())
         return -EAGAIN;
@@ -63,14 +63,17 @@ int factoryNames(std::initializer_list<const char *> classWords, std::vector<std
             gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_LONGNAME);
         if (!klass || !longName)
             continue;
-        const bool matches = std::all_of(classWords.begin(), classWords.end(),
-                                         [&](const char *word) { return std::strstr(klass, word); });
-        if (matches)
+        if (wanted(klass))
             names->push_back(longName);
     }
     gst_plugin_feature_list_free(factories);
     std::sort(names->begin(), names->end());
     return 0;
+}
+
+bool has(const std::string &klass, const char *word)
+{
+    return klass.find(word) != std::string::npos;
 }
 
 } // namespace
@@ -95,13 +98,22 @@ int categoryNames(Category category, std::vector<std::string> *names)
     case Category::AudioCaptureSources:
         return sourceNames(kestrix::platform::SourceCategory::Audio, names);
     case Category::VideoCompressors:
-        return factoryNames({"Encoder", "Video"}, names);
+        // Still-image encoders count: an AVI of JPEG frames is a compressed video.
+        return factoryNames(
+            [](const std::string &klass) {
+                return has(klass, "Encoder") && (has(klass, "Video") || has(klass, "Image"));
+            },
+            names);
     case Category::AudioCompressors:
-        return factoryNames({"Encoder", "Audio"}, names);
+        return factoryNames(
+            [](const std::string &klass) { return has(klass, "Encoder") && has(klass, "Audio"); },
+            names);
     case Category::AudioRenderers:
-        return factoryNames({"Sink", "Audio"}, names);
+        return factoryNames(
+            [](const std::string &klass) { return has(klass, "Sink") && has(klass, "Audio"); },
+            names);
     case Category::AllFilters:
-        return factoryNames({}, names);
+        return factoryNames([](const std::string &) { return true; }, names);
     }
     return -EINVAL;
 }

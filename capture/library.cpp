@@ -2,6 +2,7 @@
 // Library set-up: what runs at load, InitializeDirectX and the no-op entries.
 #include "plexo.h"
 
+#include "library.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "selection.h"
@@ -23,8 +24,7 @@ __attribute__((constructor)) void loadLibrary()
         logLine("gst_init_check fail: %s", error ? error->message : "unknown");
         g_clear_error(&error);
     }
-    kestrix::platform::setBus(kestrix::platform::createBusFromEnvironment());
-    plexo::selectTargetDevice(kestrix::platform::bus());
+    plexo::attachPlatform(kestrix::platform::createBusFromEnvironment());
 }
 
 const char *const rendererMessage[] = {
@@ -62,6 +62,12 @@ bool canRenderVideo()
 }
 
 } // namespace
+
+void plexo::attachPlatform(std::unique_ptr<kestrix::platform::DeviceBus> bus)
+{
+    kestrix::platform::setBus(std::move(bus));
+    selectTargetDevice(kestrix::platform::bus());
+}
 
 extern "C" {
 

@@ -102,6 +102,9 @@ const SimBus::Device *SimBus::find(const std::string &id) const
 
 SourceInfo SimBus::videoSourceOf(const Device &device)
 {
+    // A device without USB ids stands for a camera on another bus: no path.
+    if (device.spec.vendorId == 0 && device.spec.productId == 0)
+        return {device.spec.friendlyName, {}, "sim:" + device.spec.id};
     char path[128];
     std::snprintf(path, sizeof path, "usb#vid_%04x&pid_%04x#sim-%d#/dev/video%d",
                   device.spec.vendorId, device.spec.productId, device.index,
@@ -136,6 +139,8 @@ int SimBus::listUsbDevices(std::vector<UsbDeviceInfo> *devices)
         const bool storage = device.mode == Mode::Storage;
         info.vendorId = storage ? device.spec.storageVendorId : device.spec.vendorId;
         info.productId = storage ? device.spec.storageProductId : device.spec.productId;
+        if (info.vendorId == 0 && info.productId == 0)
+            continue; // not on USB
         info.revision = device.spec.revision;
         info.product = device.spec.product;
         info.busPosition = "1-" + std::to_string(device.index + 1);
