@@ -320,11 +320,9 @@ int SimBus::pressKey(const std::string &id, const std::string &key)
     // like the firmware's latch.
     if (!device->plugged)
         return -ENODEV;
-    // Keys the firmware latches in its registers (freeze, capture, power) go there.
-    if (device->firmware && device->firmware->pressKey(key) == 0) {
+    // Keys the firmware knows (freeze, capture, power) also latch in its registers.
+    if (device->firmware && device->firmware->pressKey(key) == 0)
         device->powered = device->firmware->outward().powered;
-        return 0;
-    }
     if (device->pendingKeys.size() < 16)
         device->pendingKeys.push_back(key);
     return 0;
