@@ -192,6 +192,44 @@ PLEXO_API PlexoResult QueryExposureRange(int *value, int *minimum, int *maximum,
 PLEXO_API PlexoResult QueryFocusRange(int *value, int *minimum, int *maximum, int *defaultValue,
                                       int *flags);
 
+/* ---- Mass storage and power ----------------------------------------------- */
+
+/* A camera disk's path: its device node ("/dev/sdb"), at most 63 characters. */
+#define PLEXO_DRIVE_PATH_SIZE 64
+
+/* Finds the camera's removable disk (inquiry vendor "Ostrel", "Vevuzi" or
+   "SigmaTel") and writes its node into path (PLEXO_DRIVE_PATH_SIZE bytes).
+   Returns 0, or 1 when there is none (path untouched). */
+PLEXO_API int MSDC_GetDriveName(char *path);
+/* Vendor SCSI commands to the disk at path. Results: 0 done, 1 the disk
+   could not be opened, 2 the command failed (outputs untouched). */
+PLEXO_API int MSDC_GetInquireData(const char *path, unsigned char *data); /* 36 bytes */
+PLEXO_API int MSDC_SwitchToCamera(const char *path);
+PLEXO_API int MSDC_PowerOn(const char *path);
+PLEXO_API int MSDC_PowerOff(const char *path);
+PLEXO_API int MSDC_QueryPower(const char *path, int *state);
+
+/* The presenter camera's configuration object (video source named
+   "Davuro Rudedered..."), held between Get and Release. CAM_GetConfigObject:
+   0 (also when no such camera exists: the object stays absent), 1 no device
+   bus, 2 the source list cannot be read, 3 no video source, 4 the camera could
+   not be opened, 5 it has no configuration object. The others: 0 done, 1
+   without the object, 2 the camera refused. */
+PLEXO_API int CAM_GetConfigObject(void);
+PLEXO_API int CAM_ReleaseConfigObject(void);
+PLEXO_API int CAM_SwitchToMSDC(void);
+PLEXO_API int CAM_SetPower(int power);
+PLEXO_API int CAM_QueryPower(int *power);
+
+/* The old model, reached through the USB device file named by the first line
+   of "$XDG_CONFIG_HOME/plexo/OSTRELPORTNAME.dat" (a file and folder only the
+   user or root may write). Results: 0 done, 1 the name file is missing or
+   untrusted, 2 the device could not be opened or refused the request.
+   OldModel_SetPower waits 8 seconds after a successful request while the
+   camera changes state. */
+PLEXO_API int OldModel_SetPower(int power);
+PLEXO_API int OldModel_QueryPower(int *power);
+
 #ifdef __cplusplus
 }
 #endif

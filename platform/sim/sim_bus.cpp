@@ -229,6 +229,23 @@ std::unique_ptr<UsbDevice> SimBus::openUsbDevice(uint16_t vendorId, uint16_t pro
     return nullptr;
 }
 
+std::unique_ptr<UsbDevice> SimBus::openUsbDeviceFile(const std::string &path, int *error)
+{
+    std::lock_guard lock(mutex_);
+    for (const auto &device : devices_) {
+        if ("/dev/sim/usb/" + device.spec.id != path)
+            continue;
+        if (!device.plugged)
+            break;
+        if (error)
+            *error = 0;
+        return std::make_unique<SimUsbDevice>(*this, device.spec.id);
+    }
+    if (error)
+        *error = -ENODEV;
+    return nullptr;
+}
+
 std::unique_ptr<Mixer> SimBus::openMixer(const std::string &, int *error)
 {
     // The simulated microphone mixer arrives with the microphone work.

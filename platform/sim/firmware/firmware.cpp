@@ -93,6 +93,10 @@ int Firmware::scsi(ScsiRequest &request)
     if (!cam_.storageMode)
         return -ENODEV;
     const uint8_t opcode = request.cdb[0];
+    if (opcode >= 0xFC && !vendorCommands_) {
+        illegalRequest(request);
+        return -EIO;
+    }
     switch (opcode) {
     case 0x12: { // inquiry
         uint8_t data[36] = {};

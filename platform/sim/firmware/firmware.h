@@ -81,11 +81,23 @@ protected:
     virtual void onStoragePowerOn() { cam_.powered = true; }
 
     CameraFunctions cam_;
+    bool vendorCommands_ = true; // the camera's own disk commands 0xFC-0xFF
     std::string diskVendor_;
     std::string diskModel_;
 
 private:
     mutable std::mutex mutex_;
+};
+
+// Any other removable disk: answers inquiry, rejects the cameras' vendor commands.
+class PlainDiskFirmware : public Firmware
+{
+public:
+    explicit PlainDiskFirmware(const DeviceSpec &spec)
+        : Firmware(spec)
+    {
+        vendorCommands_ = false;
+    }
 };
 
 // The firmware model for a scenario device, chosen by its USB ids (and, for the

@@ -32,6 +32,8 @@ std::unique_ptr<Firmware> makeFirmware(const DeviceSpec &spec)
         if (pid == 0x0503)
             return std::make_unique<OldModelFirmware>(spec);
     }
+    if (spec.hasStorageMode)
+        return std::make_unique<PlainDiskFirmware>(spec);
     return nullptr;
 }
 
