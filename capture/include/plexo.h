@@ -230,6 +230,19 @@ PLEXO_API int CAM_QueryPower(int *power);
 PLEXO_API int OldModel_SetPower(int power);
 PLEXO_API int OldModel_QueryPower(int *power);
 
+/* ---- Wireless ------------------------------------------------------------- */
+
+/* Asks the wireless receiver (the camera the search finds) for its devices,
+   after letting it settle for 1.2 s. Writes 1 to *present when a listed
+   device is a "Ostrel Wireless Document Camera" or "Wren Wireless Dock", and 1
+   to *product6003 when that device is the product-6003 kind; 0 otherwise.
+   Returns the last request's result, the error of the search or the count
+   request, or PLEXO_E_POINTER for null outputs. */
+PLEXO_API PlexoResult WirelessDeviceList(int *present, int *product6003);
+/* Diagnostic: listens for the receiver's stream on 239.8.8.9:10028, up to ten
+   one-second tries, logging each check. Returns 0. */
+PLEXO_API PlexoResult TestFilter(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -6,7 +6,7 @@ namespace kestrix::platform::sim {
 
 std::unique_ptr<Firmware> makeFirmware(const DeviceSpec &spec)
 {
-    if (!spec.wireless.empty()) {
+    if (!spec.wireless.empty() || spec.friendlyName == "Ostrel Wireless Wren") {
         for (const WirelessLink &link : spec.wireless) {
             if (link.productId == 0x6003)
                 return std::make_unique<PloverReceiverFirmware>(spec);
