@@ -4,6 +4,7 @@
 #define PLEXO_H
 
 #include <stdint.h>
+#include <wchar.h>
 
 #if defined(PLEXO_BUILDING_LIBRARY)
 #define PLEXO_API __attribute__((visibility("default")))
@@ -123,6 +124,135 @@ PLEXO_API int IsAdministrator(void);
    category or bad arguments, or the error of the device listing. */
 PLEXO_API PlexoResult EnumCategoryFilters(const PlexoGuid *category, char *names, int size);
 
+/* ---- Graph life cycle ----------------------------------------------------- */
+
+/* Build the one media graph for the selected camera: renderer, decoders, Smart
+   Tee, zoom stage and the camera source (at its first format). The three
+   differ only in the renderer's name. notifyWindow is not used (collect
+   events with OnHandleGraphEvent); layoutWindow's client area sizes the video.
+   0, or the camera search's error (PLEXO_E_FAIL when no camera qualifies). */
+PLEXO_API PlexoResult GetDirectXObject(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow);
+PLEXO_API PlexoResult GetDirectXObject_VMR9(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow);
+PLEXO_API PlexoResult GetDirectXObject_VMR7(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow);
+/* Stops the graph (closing a recording properly first), frees every element,
+   the camera and the frame store. Returns 0. */
+PLEXO_API PlexoResult ReleaseDirectXObject(void);
+/* Removes every element of the graph and drops the recording's audio source. 0. */
+PLEXO_API PlexoResult ReleaseDirectXObject_Audio(void);
+/* Stops the graph and unlinks the camera, Smart Tee, decoders and renderer. 0. */
+PLEXO_API PlexoResult BreakPinConnection(void);
+
+/* ---- Preview and formats -------------------------------------------------- */
+
+/* The preview chains. Each links the graph, ends in the frame tap and the
+   renderer (drawing into host when it is a window on a reachable display,
+   otherwise only counting frames) and leaves the graph stopped. They do
+   nothing and return 0 until UninitializePreviewVideo follows a successful
+   one. 0 or the error of the failing link. tag is stored, nothing more.
+   Without "_Simple" the camera stream is decoded before the Smart Tee,
+   with it after (the capture output then carries the camera's own frames). */
+PLEXO_API PlexoResult InitializePreviewVideo(int tag, PlexoWindowId host);
+PLEXO_API PlexoResult InitializePreviewVideo_MJPG(int tag, PlexoWindowId host);
+PLEXO_API PlexoResult InitializePreviewVideo_Simple(int tag, PlexoWindowId host);
+PLEXO_API PlexoResult InitializePreviewVideo_MJPG_Simple(int tag, PlexoWindowId host);
+/* As above after choosing format formatIndex (out of range: format 0) at fps
+   frames per second (100: the format's own rate), with the zoom stage. */
+PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat(int formatIndex, int fps, int tag,
+                                                             PlexoWindowId host);
+PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat_Simple(int formatIndex, int fps,
+                                                                    int tag, PlexoWindowId host);
+PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat_Advance(int formatIndex, int fps,
+                                                                     char useZoom, int tag,
+                                                                     PlexoWindowId host);
+/* Allows the next preview chain; returns 0. */
+PLEXO_API PlexoResult UninitializePreviewVideo(void);
+/* Runs the graph. 0 (also when already running), PLEXO_E_FAIL without a
+   graph or when it cannot start, 0x800705B4 when it has not started within
+   5 seconds. */
+PLEXO_API PlexoResult StartPreviewVideo(void);
+/* Stops the graph (a recording is closed first); 0 or PLEXO_E_FAIL. */
+PLEXO_API PlexoResult StopPreviewVideo(void);
+/* Pauses the graph; 0 or PLEXO_E_FAIL. */
+PLEXO_API PlexoResult PauseStream(void);
+/* stop != 0 stops, else runs; writes the new state (1 stopped, 3 running) to
+   *state; 0 or the error of the state change. */
+PLEXO_API PlexoResult ChangePreviewState(int stop, int *state);
+/* Chooses format formatIndex at fps (100: its own rate) for the camera
+   source; 0 or PLEXO_E_FAIL. */
+PLEXO_API PlexoResult SetStreamFormat(int formatIndex, int fps);
+/* Writes the number of formats to *count and format formatIndex as
+   "MJPG,1024x768" (or "Invalid" for an unusual width; at most 28 characters)
+   to text. 0, PLEXO_E_INVALIDARG for an index out of range, PLEXO_E_FAIL
+   without a graph, PLEXO_E_POINTER for null pointers. */
+PLEXO_API PlexoResult GetResolutionInfo(int *count, char *text, int formatIndex);
+/* Writes the index of the first format equal to the current one (untouched
+   when none is). 0, PLEXO_E_FAIL without a graph. */
+PLEXO_API PlexoResult GetCurrentResolutionInfo(int *formatIndex);
+/* Writes the number of frames the renderer drew since the graph started. */
+PLEXO_API void GetFrameRate(int *frames);
+/* Writes the video size and its resolution code (Part of RepaintVideo's
+   table). Without a graph writes 640 x 480 and returns PLEXO_E_FAIL; a size
+   not in the table writes code 0 and returns PLEXO_E_FAIL. */
+PLEXO_API PlexoResult GetNativeVideoSize(int *width, int *height, int *resolutionCode);
+/* Shows / hides the video in the host window (frames are not drawn while hidden). */
+PLEXO_API void VideoWindow_Show(void);
+PLEXO_API void VideoWindow_Hide(void);
+/* Places the video over the whole host window; 0 without a video window. */
+PLEXO_API PlexoResult RepaintFullScreenVideo(void);
+/* Collects the graph's pending errors: returns the last one's code
+   (0x80070070 disk full, 0x80070002 file cannot be opened, 0x800703EE the
+   file went away, PLEXO_E_FAIL otherwise) or 0; stops at a lost camera.
+   A recording hit by an error or a lost camera is closed properly.
+   PLEXO_E_POINTER without a graph. */
+PLEXO_API PlexoResult OnHandleGraphEvent(void);
+
+/* ---- Still capture -------------------------------------------------------- */
+
+/* Copies the newest complete frame (width x height x 4 bytes, BGRx rows
+   bottom-up; size from GetNativeVideoSize) into dest. Copies nothing before
+   the first frame. 0, PLEXO_E_POINTER for null. */
+PLEXO_API PlexoResult CaptureStillImageToFile(unsigned char *dest);
+/* Copies the newest frame if this reader has not had it yet: *got = 1, else
+   *got = 0. Each frame is handed out at most once. 0, PLEXO_E_POINTER. */
+PLEXO_API PlexoResult CaptureStillImageToFile2(unsigned char *dest, int *got);
+/* Set / clear a grab flag; return 0. */
+PLEXO_API PlexoResult StartGrabImage(void);
+PLEXO_API PlexoResult StopGrabImage(void);
+/* Logs "Enter OnCaptureBitmap !!!!"; returns 0. */
+PLEXO_API PlexoResult OnCaptureBitmap(void);
+
+/* ---- Recording ------------------------------------------------------------ */
+
+/* Records the Smart Tee's capture output into the AVI file (UTF-32 path of
+   at most 255 characters), through the video encoder of that friendly name
+   when given and found (else the camera's frames as they are), with sound
+   from the named audio capture source when given (uncompressed PCM).
+   StartCaptureVideo records at once; _UVC holds the video until
+   StartRecordVideo (sound from 10 s); _Plover starts both at 12 s of stream
+   time. 0, PLEXO_E_POINTER for a null file, PLEXO_E_FAIL when the branch
+   cannot be built or the audio source is unknown. */
+PLEXO_API PlexoResult StartCaptureVideo(const wchar_t *file, const char *videoCodec,
+                                        const char *audioDevice);
+PLEXO_API PlexoResult StartCaptureVideo_UVC(const wchar_t *file, const char *videoCodec,
+                                            const char *audioDevice, int reserved);
+PLEXO_API PlexoResult StartCaptureVideo_Plover(const wchar_t *file, const char *videoCodec,
+                                               const char *audioDevice, int reserved);
+/* Releases the held video at once and the sound 500 ms later. 0, or
+   PLEXO_E_FAIL without a recording. */
+PLEXO_API PlexoResult StartRecordVideo(void);
+/* Closes the file properly (bounded wait) and takes the branch out. 0. */
+PLEXO_API PlexoResult StopCaptureVideo(void);
+
+/* ---- Video files ---------------------------------------------------------- */
+
+/* Writes the picture size of a video file; 0 x 0 when it cannot be read. */
+PLEXO_API void GetVideoFileSize(const char *file, int *width, int *height);
+/* Decodes the first frame of a video file into frame (width x height x 4
+   bytes of BGRx, rows bottom-up; size from GetVideoFileSize). Returns 1 when
+   a frame was delivered, 0x80070002 for a missing file, 0x800705B4 when no
+   frame came within 5 seconds, PLEXO_E_POINTER for null arguments,
+   PLEXO_E_FAIL when the file does not decode. */
+PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame);
 /* ---- Register access ------------------------------------------------------ */
 
 /* Vendor registers of the graph's camera: a 16-bit address and one value

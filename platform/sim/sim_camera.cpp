@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "sim/sim_bus.h"
+#include "frame_source.h"
 
 #include <atomic>
 #include <cerrno>
@@ -42,74 +43,6 @@ const ControlEntry *findControl(ControlId id)
         if (entry.id == id)
             return &entry;
     return nullptr;
-}
-
-const char *gstFormatName(const std::string &fourcc)
-{
-    if (fourcc == "YUY2")
-        return "YUY2";
-    if (fourcc == "NV12")
-        return "NV12";
-    if (fourcc == "I420")
-        return "I420";
-    return nullptr;
-}
-
-// A plain test pattern with the format's caps, until the media side installs
-// the document-page source (setFrameSourceFactory).
-GstElement *testPatternSource(const VideoFormat &format)
-{
-    const int fps = format.framesPerSecond.empty() ? 30 : format.framesPerSecond.front();
-    GstCaps *caps = nullptr;
-    const bool mjpeg = format.fourcc == "MJPG";
-    if (mjpeg) {
-        caps = gst_caps_new_simple("image/jpeg", "width", G_TYPE_INT, format.width, "height",
-                                   G_TYPE_INT, format.height, "framerate", GST_TYPE_FRACTION,
-                                   fps, 1, nullptr);
-    } else if (const char *name = gstFormatName(format.fourcc)) {
-        caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, name, "width",
-                                   G_TYPE_INT, format.width, "height", G_TYPE_INT, format.height,
-                                   "framerate", GST_TYPE_FRACTION, fps, 1, nullptr);
-    } else {
-        logLine("sim: no source for format %s", format.fourcc.c_str());
-        return nullptr;
-    }
-
-    GstElement *bin = gst_bin_new(nullptr);
-    GstElement *source = gst_element_factory_make("videotestsrc", nullptr);
-    GstElement *encoder = mjpeg ? gst_element_factory_make("jpegenc", nullptr) : nullptr;
-    GstElement *filter = gst_element_factory_make("capsfilter", nullptr);
-    if (!source || !filter || (mjpeg && !encoder)) {
-        logLine("sim: test pattern elements missing");
-        for (GstElement *element : {source, encoder, filter})
-            if (element)
-                gst_object_unref(gst_object_ref_sink(element));
-        gst_object_unref(gst_object_ref_sink(bin));
-        gst_caps_unref(caps);
-        return nullptr;
-    }
-    g_object_set(source, "is-live", TRUE, nullptr);
-    g_object_set(filter, "caps", caps, nullptr);
-    gst_caps_unref(caps);
-
-    if (mjpeg) {
-        GstElement *rawFilter = gst_element_factory_make("capsfilter", nullptr);
-        GstCaps *raw = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420",
-                                           "width", G_TYPE_INT, format.width, "height", G_TYPE_INT,
-                                           format.height, "framerate", GST_TYPE_FRACTION, fps, 1,
-                                           nullptr);
-        g_object_set(rawFilter, "caps", raw, nullptr);
-        gst_caps_unref(raw);
-        gst_bin_add_many(GST_BIN(bin), source, rawFilter, encoder, filter, nullptr);
-        gst_element_link_many(source, rawFilter, encoder, filter, nullptr);
-    } else {
-        gst_bin_add_many(GST_BIN(bin), source, filter, nullptr);
-        gst_element_link(source, filter);
-    }
-    GstPad *pad = gst_element_get_static_pad(filter, "src");
-    gst_element_add_pad(bin, gst_ghost_pad_new("src", pad));
-    gst_object_unref(pad);
-    return bin;
 }
 
 } // namespace
@@ -188,8 +121,7 @@ GstElement *SimCamera::createSourceElement(const VideoFormat &format)
         return nullptr;
     if (FrameSourceFactory factory = frameSourceFactory.load())
         return factory(deviceId_, format);
-    // Placeholder until the media work plugs in the document-page source.
-    return testPatternSource(format);
+    return createFrameSource(deviceId_, format);
 }
 
 } // namespace kestrix::platform::sim

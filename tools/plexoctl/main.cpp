@@ -17,6 +17,11 @@ const Command commands[] = {
     {"devices", devicesCommand, "devices              the camera the library sees"},
     {"sim", simCommand,
      "sim list|plug|unplug|mode|power|key ...  change a running simulator"},
+    {"formats", formatsCommand, "formats              the camera's stream formats, by index"},
+    {"snapshot", snapshotCommand, "snapshot FILE.jpg [--format INDEX] [--fps N]  one frame as JPEG"},
+    {"record", recordCommand,
+     "record FILE.avi --seconds S [--codec NAME] [--audio NAME] [--format INDEX]  an AVI"},
+    {"thumbnail", thumbnailCommand, "thumbnail VIDEO.avi OUT.png  the first frame of a video file"},
 };
 
 int usage(FILE *out)
