@@ -322,6 +322,12 @@ PLEXO_API PlexoResult QueryExposureRange(int *value, int *minimum, int *maximum,
 PLEXO_API PlexoResult QueryFocusRange(int *value, int *minimum, int *maximum, int *defaultValue,
                                       int *flags);
 
+/* Digital zoom of the preview: level n shows the centred 1/1.06714^n of the
+   stream, scaled up (0 = the whole picture). Returns 0; PLEXO_E_FAIL without
+   a graph with its zoom stage, or when setting the area failed;
+   PLEXO_E_INVALIDARG for a negative level. */
+PLEXO_API PlexoResult DigitalZoom(int level);
+
 /* ---- Mass storage and power ----------------------------------------------- */
 
 /* A camera disk's path: its device node ("/dev/sdb"), at most 63 characters. */

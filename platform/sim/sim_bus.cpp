@@ -7,6 +7,7 @@
 #include "sim/control_server.h"
 #include "sim/sim_camera.h"
 #include "sim/sim_disk.h"
+#include "picture_state.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +31,21 @@ std::string hardwareIdWithRevision(uint16_t vendor, uint16_t product, uint16_t r
     char text[48];
     std::snprintf(text, sizeof text, "USB\\Vid_%04X&Pid_%04X&Rev_%04X", vendor, product, revision);
     return text;
+}
+
+// What the firmware's state does to the page the simulated source draws.
+void publishPicture(const std::string &id, const Firmware &firmware)
+{
+    const FirmwareOutward out = firmware.outward();
+    PictureState picture;
+    picture.rotation = out.rotation;
+    picture.flip = out.flip;
+    picture.mirror = out.mirror;
+    picture.lamp = out.lamp;
+    picture.textMode = out.textMode;
+    picture.powered = out.powered;
+    if (!(pictureState(id) == picture))
+        setPictureState(id, picture);
 }
 
 } // namespace
@@ -64,6 +80,8 @@ SimBus::SimBus(Scenario scenario)
         device.powered = spec.powered;
         device.mode = spec.startsInStorage ? Mode::Storage : Mode::Camera;
         device.firmware = makeFirmware(spec);
+        if (device.firmware)
+            publishPicture(spec.id, *device.firmware);
         device.spec = std::move(spec);
         devices_.push_back(std::move(device));
     }
@@ -319,8 +337,10 @@ int SimBus::setPower(const std::string &id, bool on)
     if (!device)
         return -ENODEV;
     device->powered = on;
-    if (device->firmware)
+    if (device->firmware) {
         device->firmware->setPowered(on);
+        publishPicture(id, *device->firmware);
+    }
     return 0;
 }
 
@@ -338,8 +358,10 @@ int SimBus::pressKey(const std::string &id, const std::string &key)
     if (!device->plugged)
         return -ENODEV;
     // Keys the firmware knows (freeze, capture, power) also latch in its registers.
-    if (device->firmware && device->firmware->pressKey(key) == 0)
+    if (device->firmware && device->firmware->pressKey(key) == 0) {
         device->powered = device->firmware->outward().powered;
+        publishPicture(id, *device->firmware);
+    }
     if (device->pendingKeys.size() < 16)
         device->pendingKeys.push_back(key);
     return 0;
@@ -397,6 +419,7 @@ std::shared_ptr<Firmware> SimBus::firmwareFor(const std::string &id, Need need, 
 
 void SimBus::applyOutward(const std::string &id, const Firmware &firmware)
 {
+    publishPicture(id, firmware);
     const FirmwareOutward out = firmware.outward();
     std::lock_guard lock(mutex_);
     Device *device = find(id);
