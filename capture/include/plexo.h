@@ -322,6 +322,13 @@ PLEXO_API PlexoResult QueryExposureRange(int *value, int *minimum, int *maximum,
 PLEXO_API PlexoResult QueryFocusRange(int *value, int *minimum, int *maximum, int *defaultValue,
                                       int *flags);
 
+/* Opens a modal dialog of the camera's controls (each applied as it changes),
+   for the selected camera, or when none is selected the first camera named
+   "Ostrel..." or "Vevuzi...". Only in a program that runs Qt widgets: a
+   process without them gets PLEXO_E_FAIL. Returns 0 after the dialog closed
+   and when no camera matched, or the error of the device listing. owner is
+   the window the dialog belongs to. */
+PLEXO_API PlexoResult ShowCameraPropertyDialog(PlexoWindowId owner);
 /* Digital zoom of the preview: level n shows the centred 1/1.06714^n of the
    stream, scaled up (0 = the whole picture). Returns 0; PLEXO_E_FAIL without
    a graph with its zoom stage, or when setting the area failed;

@@ -42,3 +42,9 @@ TEST(DigitalZoom, NeedsAGraphWithItsZoomStage)
     ReleaseDirectXObject();
     EXPECT_EQ(DigitalZoom(0), PLEXO_E_FAIL);
 }
+
+TEST(PropertyDialog, NeedsAWidgetProgram)
+{
+    // This process runs no widgets: the camera is there, the dialog is not.
+    EXPECT_EQ(ShowCameraPropertyDialog(0), PLEXO_E_FAIL);
+}
