@@ -24,7 +24,7 @@ __attribute__((constructor)) void loadLibrary()
         logLine("gst_init_check fail: %s", error ? error->message : "unknown");
         g_clear_error(&error);
     }
-    plexo::attachPlatform(kestrix::platform::createBusFromEnvironment());
+    plexo::selectTargetDevice(kestrix::platform::bus());
 }
 
 const char *const rendererMessage[] = {

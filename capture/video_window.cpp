@@ -7,7 +7,7 @@
 
 namespace plexo {
 
-Aspect aspectOfResolution(int code)
+Ratio ratioOfResolution(int code)
 {
     switch (code) {
     case 5:
@@ -24,17 +24,17 @@ Aspect aspectOfResolution(int code)
 
 Placement letterbox(int width, int height, int code)
 {
-    const Aspect aspect = aspectOfResolution(code);
+    const Ratio ratio = ratioOfResolution(code);
     Placement placement;
     // 64-bit products: a window of a few ten thousand pixels must not overflow.
     const long long w = width;
     const long long h = height;
-    if (aspect.b * w > aspect.a * h) {
+    if (ratio.b * w > ratio.a * h) {
         placement.height = height;
-        placement.width = static_cast<int>(aspect.a * h / aspect.b);
+        placement.width = static_cast<int>(ratio.a * h / ratio.b);
     } else {
         placement.width = width;
-        placement.height = static_cast<int>(aspect.b * w / aspect.a);
+        placement.height = static_cast<int>(ratio.b * w / ratio.a);
     }
     placement.left = width / 2 - placement.width / 2;
     placement.top = height / 2 - placement.height / 2;

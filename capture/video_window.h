@@ -4,7 +4,7 @@
 
 namespace plexo {
 
-struct Aspect {
+struct Ratio {
     int a;
     int b;
 };
@@ -16,10 +16,10 @@ struct Placement {
     int height = 0;
 };
 
-// The aspect a resolution code implies (4:3 for codes it does not know).
-Aspect aspectOfResolution(int code);
+// The ratio a resolution code implies (4:3 for codes it does not know).
+Ratio ratioOfResolution(int code);
 
-// The largest picture of that aspect centred in a width x height window;
+// The largest picture of that ratio centred in a width x height window;
 // integer arithmetic truncating toward zero.
 Placement letterbox(int width, int height, int code);
 

@@ -29,8 +29,6 @@ std::unique_ptr<DeviceBus> createSim(const std::string &argument, int *error)
     return sim::SimBus::load(argument, error);
 }
 
-// Constant-initialised: the capture library builds its bus from a load-time
-// constructor, before any dynamic initialisation of this file.
 constexpr Backend backends[] = {
     {"linux", createLinux},
     {"sim", createSim},
@@ -79,6 +77,8 @@ std::unique_ptr<DeviceBus> createBusFromEnvironment()
 DeviceBus *bus()
 {
     std::lock_guard lock(busMutex);
+    if (!currentBus)
+        currentBus = createBusFromEnvironment();
     return currentBus.get();
 }
 
@@ -90,14 +90,6 @@ void setBus(std::unique_ptr<DeviceBus> bus)
         old = std::move(currentBus);
         currentBus = std::move(bus);
     }
-}
-
-DeviceBus *ensureBus()
-{
-    std::lock_guard lock(busMutex);
-    if (!currentBus)
-        currentBus = createBusFromEnvironment();
-    return currentBus.get();
 }
 
 } // namespace kestrix::platform

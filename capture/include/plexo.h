@@ -82,7 +82,7 @@ PLEXO_API int GetMicVolume_1(int unused);
 
 /* ---- Video window --------------------------------------------------------- */
 
-/* Letterboxes the video inside the host window for the aspect of a resolution
+/* Letterboxes the video inside the host window for the picture shape of a resolution
    code (2 = 640x480 ... 11 = 2048x1536; 5 and 10 are 16:9, 6 is 16:10, 8 is
    5:4, anything else 4:3). 0 without a video window, else the result of
    placing it. */

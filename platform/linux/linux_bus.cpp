@@ -2,7 +2,7 @@
 // The real device bus: GStreamer's device monitor for sources, sysfs for USB facts.
 #include "linux/linux_bus.h"
 
-#include "linux/linux_camera.h"
+#include "linux/v4l2_camera.h"
 #include "linux/scsi_disk.h"
 #include "linux/usb_vendor_device.h"
 #include "platform/log.h"
@@ -45,7 +45,7 @@ LinuxBus::LinuxBus(std::string sysfsRoot)
 int LinuxBus::listSources(SourceCategory category, std::vector<SourceInfo> *sources)
 {
     sources->clear();
-    if (!gst_is_initialized())
+    if (!gst_is_initialized() && !gst_init_check(nullptr, nullptr, nullptr))
         return -EAGAIN;
 
     GstDeviceMonitor *monitor = gst_device_monitor_new();
@@ -100,7 +100,30 @@ int LinuxBus::listMixers(std::vector<MixerInfo> *mixers)
 
 std::unique_ptr<Camera> LinuxBus::openCamera(const SourceInfo &source, int *error)
 {
-    return LinuxCamera::open(source, sysfs_.root(), error);
+    int status = 0;
+    std::unique_ptr<Camera> camera;
+    if (source.node.rfind("/dev/video", 0) != 0) {
+        status = -ENODEV; // not a V4L2 node (e.g. a PipeWire-only source)
+    } else {
+        auto device = std::make_unique<V4l2Device>();
+        status = device->open(source.node);
+        if (status == 0) {
+            // Extension units come from the USB descriptors; a camera without
+            // readable descriptors still streams and takes standard controls.
+            std::vector<ExtensionUnit> units;
+            std::string directory;
+            std::vector<uint8_t> descriptors;
+            if (sysfs_.usbDirectoryOfVideoNode(source.node.substr(5), &directory) == 0
+                && SysfsReader::readDescriptors(directory, &descriptors) == 0)
+                units = parseExtensionUnits(descriptors.data(), descriptors.size());
+            camera = std::make_unique<V4l2Camera>(source, std::move(device), std::move(units));
+        }
+    }
+    if (status < 0)
+        logLine("v4l2: cannot open %s (error %d)", source.node.c_str(), status);
+    if (error)
+        *error = status;
+    return camera;
 }
 
 std::unique_ptr<Disk> LinuxBus::openDisk(const std::string &node, int *error)

@@ -3,6 +3,7 @@
 #include "linux/scsi_disk.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,15 @@ constexpr unsigned kDidTimeOut = 0x03;     // host status: DID_TIME_OUT
 constexpr unsigned kDidNoConnect = 0x01;   // host status: DID_NO_CONNECT
 constexpr uint8_t kCheckCondition = 0x02;  // SCSI status
 } // namespace
+
+int systemScsiIoctl(int fd, unsigned long request, void *argument)
+{
+    int r;
+    do {
+        r = ::ioctl(fd, request, argument);
+    } while (r < 0 && errno == EINTR);
+    return r < 0 ? -errno : r;
+}
 
 sg_io_hdr_t buildSgIoHeader(ScsiRequest &request)
 {
@@ -51,7 +61,7 @@ int sgIoResult(const sg_io_hdr_t &header, ScsiRequest &request)
 }
 
 std::unique_ptr<LinuxDisk> LinuxDisk::open(const std::string &node, int *error,
-                                           IoctlFunction ioctlFunction)
+                                           ScsiIoctl ioctlFunction)
 {
     const int fd = ::open(node.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -64,7 +74,7 @@ std::unique_ptr<LinuxDisk> LinuxDisk::open(const std::string &node, int *error,
     return std::make_unique<LinuxDisk>(fd, ioctlFunction);
 }
 
-LinuxDisk::LinuxDisk(int fd, IoctlFunction ioctlFunction)
+LinuxDisk::LinuxDisk(int fd, ScsiIoctl ioctlFunction)
     : fd_(fd)
     , ioctl_(ioctlFunction)
 {

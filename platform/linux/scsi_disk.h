@@ -2,7 +2,6 @@
 // A removable SCSI disk taking commands through SG_IO.
 #pragma once
 
-#include "linux/uvc_extension_unit.h"
 #include "platform/disk.h"
 
 #include <scsi/sg.h>
@@ -11,6 +10,10 @@
 #include <string>
 
 namespace kestrix::platform {
+
+// The ioctl SG_IO goes through: the real one, or a stand-in in tests.
+using ScsiIoctl = int (*)(int fd, unsigned long request, void *argument);
+int systemScsiIoctl(int fd, unsigned long request, void *argument);
 
 // The SG_IO header for one request; pointers refer into request.
 sg_io_hdr_t buildSgIoHeader(ScsiRequest &request);
@@ -24,14 +27,14 @@ class LinuxDisk : public Disk
 {
 public:
     static std::unique_ptr<LinuxDisk> open(const std::string &node, int *error,
-                                           IoctlFunction ioctlFunction = systemIoctl);
-    LinuxDisk(int fd, IoctlFunction ioctlFunction);
+                                           ScsiIoctl ioctlFunction = systemScsiIoctl);
+    LinuxDisk(int fd, ScsiIoctl ioctlFunction);
     ~LinuxDisk() override;
     int scsi(ScsiRequest &request) override;
 
 private:
     int fd_;
-    IoctlFunction ioctl_;
+    ScsiIoctl ioctl_;
 };
 
 } // namespace kestrix::platform

@@ -99,7 +99,8 @@ int SysfsReader::readUsbDevice(const std::string &directory, UsbDeviceInfo *info
     return 0;
 }
 
-int SysfsReader::usbDeviceOfVideoNode(const std::string &videoNode, UsbDeviceInfo *info) const
+int SysfsReader::usbDirectoryOfVideoNode(const std::string &videoNode,
+                                         std::string *directory) const
 {
     if (videoNode.empty() || videoNode.find('/') != std::string::npos)
         return -EINVAL;
@@ -107,18 +108,44 @@ int SysfsReader::usbDeviceOfVideoNode(const std::string &videoNode, UsbDeviceInf
                               nullptr);
     if (!resolved)
         return -errno;
-    std::string directory = resolved;
+    std::string path = resolved;
     std::free(resolved);
 
     // The node's device is a USB interface ("1-2:1.0"); its device is above it.
     // Stop at the first directory with USB ids, or at the top of the tree.
-    for (int depth = 0; depth < 4 && directory.size() > 1; ++depth) {
+    for (int depth = 0; depth < 4 && path.size() > 1; ++depth) {
         struct stat ids;
-        if (stat((directory + "/idVendor").c_str(), &ids) == 0)
-            return readUsbDevice(directory, info);
-        directory = directory.substr(0, directory.find_last_of('/'));
+        if (stat((path + "/idVendor").c_str(), &ids) == 0) {
+            *directory = path;
+            return 0;
+        }
+        path = path.substr(0, path.find_last_of('/'));
     }
     return -ENOENT;
+}
+
+int SysfsReader::usbDeviceOfVideoNode(const std::string &videoNode, UsbDeviceInfo *info) const
+{
+    std::string directory;
+    if (const int status = usbDirectoryOfVideoNode(videoNode, &directory); status < 0)
+        return status;
+    return readUsbDevice(directory, info);
+}
+
+int SysfsReader::readDescriptors(const std::string &directory, std::vector<uint8_t> *bytes)
+{
+    bytes->clear();
+    FILE *file = std::fopen((directory + "/descriptors").c_str(), "re");
+    if (!file)
+        return -errno;
+    uint8_t buffer[4096];
+    size_t count;
+    // A configuration is at most 64 KiB; stop there whatever the file claims.
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0 && bytes->size() < 65536)
+        bytes->insert(bytes->end(), buffer, buffer + count);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    return failed ? -EIO : 0;
 }
 
 int SysfsReader::listUsbDevices(std::vector<UsbDeviceInfo> *devices) const

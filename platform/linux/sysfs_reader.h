@@ -14,12 +14,17 @@ class SysfsReader
 {
 public:
     explicit SysfsReader(std::string root);
-    const std::string &root() const { return root_; }
 
     // The USB device a video4linux node ("video0") belongs to, found by walking
     // up from class/video4linux/<node>/device. 0, -ENOENT when the node is not
     // on USB, or the error of reading an attribute.
     int usbDeviceOfVideoNode(const std::string &videoNode, UsbDeviceInfo *info) const;
+
+    // The sysfs directory of that USB device.
+    int usbDirectoryOfVideoNode(const std::string &videoNode, std::string *directory) const;
+
+    // The raw descriptors of a USB device directory (its "descriptors" file).
+    static int readDescriptors(const std::string &directory, std::vector<uint8_t> *bytes);
 
     // Every device under bus/usb/devices, by bus position; devices whose ids
     // cannot be read are left out.

@@ -118,7 +118,7 @@ bool parseScenario(const std::string &text, Scenario *scenario, std::string *err
             for (const auto &device : result.devices)
                 if (device.id == value)
                     return fail("device \"" + value + "\" appears twice");
-            DeviceSpec device;
+            DeviceConfig device;
             device.id = value;
             device.friendlyName = value;
             device.keys = {"freeze", "capture"};
@@ -127,7 +127,7 @@ bool parseScenario(const std::string &text, Scenario *scenario, std::string *err
         }
         if (result.devices.empty())
             return fail("\"" + key + "\" before the first device");
-        DeviceSpec &device = result.devices.back();
+        DeviceConfig &device = result.devices.back();
 
         if (key == "name") {
             if (value.empty())

@@ -16,7 +16,7 @@ struct WirelessLink {
     uint16_t productId = 0;
 };
 
-struct DeviceSpec {
+struct DeviceConfig {
     std::string id; // the name tests and the control channel use
     std::string friendlyName;
     uint16_t vendorId = 0;
@@ -42,7 +42,7 @@ struct DeviceSpec {
 struct Scenario {
     std::string name;
     std::string description;
-    std::vector<DeviceSpec> devices;
+    std::vector<DeviceConfig> devices;
 };
 
 // Parses scenario text; on failure returns false and describes the first bad

@@ -73,16 +73,16 @@ SimBus::SimBus(Scenario scenario)
     : name_(scenario.name)
 {
     int index = 0;
-    for (auto &spec : scenario.devices) {
+    for (auto &config : scenario.devices) {
         Device device;
         device.index = index++;
-        device.plugged = spec.plugged;
-        device.powered = spec.powered;
-        device.mode = spec.startsInStorage ? Mode::Storage : Mode::Camera;
-        device.firmware = makeFirmware(spec);
+        device.plugged = config.plugged;
+        device.powered = config.powered;
+        device.mode = config.startsInStorage ? Mode::Storage : Mode::Camera;
+        device.firmware = makeFirmware(config);
         if (device.firmware)
-            publishPicture(spec.id, *device.firmware);
-        device.spec = std::move(spec);
+            publishPicture(config.id, *device.firmware);
+        device.config = std::move(config);
         devices_.push_back(std::move(device));
     }
 }
@@ -108,7 +108,7 @@ int SimBus::startControlChannel(const std::string &socketPath)
 SimBus::Device *SimBus::find(const std::string &id)
 {
     for (auto &device : devices_)
-        if (device.spec.id == id)
+        if (device.config.id == id)
             return &device;
     return nullptr;
 }
@@ -121,13 +121,13 @@ const SimBus::Device *SimBus::find(const std::string &id) const
 SourceInfo SimBus::videoSourceOf(const Device &device)
 {
     // A device without USB ids stands for a camera on another bus: no path.
-    if (device.spec.vendorId == 0 && device.spec.productId == 0)
-        return {device.spec.friendlyName, {}, "sim:" + device.spec.id};
+    if (device.config.vendorId == 0 && device.config.productId == 0)
+        return {device.config.friendlyName, {}, "sim:" + device.config.id};
     char path[128];
     std::snprintf(path, sizeof path, "usb#vid_%04x&pid_%04x#sim-%d#/dev/video%d",
-                  device.spec.vendorId, device.spec.productId, device.index,
+                  device.config.vendorId, device.config.productId, device.index,
                   device.index * 2);
-    return {device.spec.friendlyName, path, "sim:" + device.spec.id};
+    return {device.config.friendlyName, path, "sim:" + device.config.id};
 }
 
 int SimBus::listSources(SourceCategory category, std::vector<SourceInfo> *sources)
@@ -138,10 +138,10 @@ int SimBus::listSources(SourceCategory category, std::vector<SourceInfo> *source
         if (!device.plugged)
             continue;
         if (category == SourceCategory::Video && device.mode == Mode::Camera
-            && device.spec.videoSource)
+            && device.config.videoSource)
             sources->push_back(videoSourceOf(device));
-        if (category == SourceCategory::Audio && !device.spec.microphone.empty())
-            sources->push_back({device.spec.microphone, {}, "sim:" + device.spec.id});
+        if (category == SourceCategory::Audio && !device.config.microphone.empty())
+            sources->push_back({device.config.microphone, {}, "sim:" + device.config.id});
     }
     return 0;
 }
@@ -155,15 +155,15 @@ int SimBus::listUsbDevices(std::vector<UsbDeviceInfo> *devices)
             continue;
         UsbDeviceInfo info;
         const bool storage = device.mode == Mode::Storage;
-        info.vendorId = storage ? device.spec.storageVendorId : device.spec.vendorId;
-        info.productId = storage ? device.spec.storageProductId : device.spec.productId;
+        info.vendorId = storage ? device.config.storageVendorId : device.config.vendorId;
+        info.productId = storage ? device.config.storageProductId : device.config.productId;
         if (info.vendorId == 0 && info.productId == 0)
             continue; // not on USB
-        info.revision = device.spec.revision;
-        info.product = device.spec.product;
+        info.revision = device.config.revision;
+        info.product = device.config.product;
         info.busPosition = "1-" + std::to_string(device.index + 1);
-        if (!storage && !device.spec.hardwareIds.empty()) {
-            info.hardwareIds = device.spec.hardwareIds;
+        if (!storage && !device.config.hardwareIds.empty()) {
+            info.hardwareIds = device.config.hardwareIds;
         } else {
             info.hardwareIds = {hardwareIdWithRevision(info.vendorId, info.productId, info.revision),
                                 hardwareId(info.vendorId, info.productId)};
@@ -179,8 +179,8 @@ int SimBus::listDisks(std::vector<DiskInfo> *disks)
     std::lock_guard lock(mutex_);
     for (const auto &device : devices_)
         if (device.plugged && device.mode == Mode::Storage)
-            disks->push_back({"/dev/sim/" + device.spec.id, device.spec.diskVendor,
-                              device.spec.diskModel, true});
+            disks->push_back({"/dev/sim/" + device.config.id, device.config.diskVendor,
+                              device.config.diskModel, true});
     return 0;
 }
 
@@ -189,8 +189,8 @@ int SimBus::listMixers(std::vector<MixerInfo> *mixers)
     mixers->clear();
     std::lock_guard lock(mutex_);
     for (const auto &device : devices_)
-        if (device.plugged && !device.spec.microphone.empty())
-            mixers->push_back({device.spec.microphone, "sim:" + device.spec.id});
+        if (device.plugged && !device.config.microphone.empty())
+            mixers->push_back({device.config.microphone, "sim:" + device.config.id});
     return 0;
 }
 
@@ -198,14 +198,14 @@ std::unique_ptr<Camera> SimBus::openCamera(const SourceInfo &source, int *error)
 {
     std::lock_guard lock(mutex_);
     for (const auto &device : devices_) {
-        if ("sim:" + device.spec.id != source.node)
+        if ("sim:" + device.config.id != source.node)
             continue;
-        if (!device.plugged || device.mode != Mode::Camera || !device.spec.videoSource)
+        if (!device.plugged || device.mode != Mode::Camera || !device.config.videoSource)
             break;
         if (error)
             *error = 0;
-        return std::make_unique<SimCamera>(*this, device.spec.id, videoSourceOf(device),
-                                           device.spec.formats);
+        return std::make_unique<SimCamera>(*this, device.config.id, videoSourceOf(device),
+                                           device.config.formats);
     }
     if (error)
         *error = -ENODEV;
@@ -216,13 +216,13 @@ std::unique_ptr<Disk> SimBus::openDisk(const std::string &node, int *error)
 {
     std::lock_guard lock(mutex_);
     for (const auto &device : devices_) {
-        if ("/dev/sim/" + device.spec.id != node)
+        if ("/dev/sim/" + device.config.id != node)
             continue;
         if (!device.plugged || device.mode != Mode::Storage)
             break;
         if (error)
             *error = 0;
-        return std::make_unique<SimDisk>(*this, device.spec.id);
+        return std::make_unique<SimDisk>(*this, device.config.id);
     }
     if (error)
         *error = -ENODEV;
@@ -234,13 +234,13 @@ std::unique_ptr<UsbDevice> SimBus::openUsbDevice(uint16_t vendorId, uint16_t pro
     std::lock_guard lock(mutex_);
     for (const auto &device : devices_) {
         const bool storage = device.mode == Mode::Storage;
-        const uint16_t vid = storage ? device.spec.storageVendorId : device.spec.vendorId;
-        const uint16_t pid = storage ? device.spec.storageProductId : device.spec.productId;
+        const uint16_t vid = storage ? device.config.storageVendorId : device.config.vendorId;
+        const uint16_t pid = storage ? device.config.storageProductId : device.config.productId;
         if (!device.plugged || vid != vendorId || pid != productId)
             continue;
         if (error)
             *error = 0;
-        return std::make_unique<SimUsbDevice>(*this, device.spec.id);
+        return std::make_unique<SimUsbDevice>(*this, device.config.id);
     }
     if (error)
         *error = -ENODEV;
@@ -251,13 +251,13 @@ std::unique_ptr<UsbDevice> SimBus::openUsbDeviceFile(const std::string &path, in
 {
     std::lock_guard lock(mutex_);
     for (const auto &device : devices_) {
-        if ("/dev/sim/usb/" + device.spec.id != path)
+        if ("/dev/sim/usb/" + device.config.id != path)
             continue;
         if (!device.plugged)
             break;
         if (error)
             *error = 0;
-        return std::make_unique<SimUsbDevice>(*this, device.spec.id);
+        return std::make_unique<SimUsbDevice>(*this, device.config.id);
     }
     if (error)
         *error = -ENODEV;
@@ -282,7 +282,7 @@ std::vector<std::string> SimBus::deviceIds() const
     std::lock_guard lock(mutex_);
     std::vector<std::string> ids;
     for (const auto &device : devices_)
-        ids.push_back(device.spec.id);
+        ids.push_back(device.config.id);
     return ids;
 }
 
@@ -292,14 +292,14 @@ int SimBus::state(const std::string &id, DeviceState *state) const
     const Device *device = find(id);
     if (!device)
         return -ENODEV;
-    state->id = device->spec.id;
-    state->friendlyName = device->spec.friendlyName;
+    state->id = device->config.id;
+    state->friendlyName = device->config.friendlyName;
     state->plugged = device->plugged;
     state->powered = device->powered;
     state->mode = device->mode;
     const bool storage = device->mode == Mode::Storage;
-    state->vendorId = storage ? device->spec.storageVendorId : device->spec.vendorId;
-    state->productId = storage ? device->spec.storageProductId : device->spec.productId;
+    state->vendorId = storage ? device->config.storageVendorId : device->config.vendorId;
+    state->productId = storage ? device->config.storageProductId : device->config.productId;
     state->pendingKeys = device->pendingKeys;
     return 0;
 }
@@ -322,7 +322,7 @@ int SimBus::setMode(const std::string &id, Mode mode)
     Device *device = find(id);
     if (!device)
         return -ENODEV;
-    if (mode == Mode::Storage && !device->spec.hasStorageMode)
+    if (mode == Mode::Storage && !device->config.hasStorageMode)
         return -EINVAL;
     device->mode = mode;
     if (device->firmware)
@@ -350,7 +350,7 @@ int SimBus::pressKey(const std::string &id, const std::string &key)
     Device *device = find(id);
     if (!device)
         return -ENODEV;
-    const auto &keys = device->spec.keys;
+    const auto &keys = device->config.keys;
     if (std::find(keys.begin(), keys.end(), key) == keys.end())
         return -EINVAL;
     // A key press only reaches the host from a plugged camera; keep the queue short
@@ -426,7 +426,7 @@ void SimBus::applyOutward(const std::string &id, const Firmware &firmware)
     if (!device)
         return;
     device->powered = out.powered;
-    if (device->spec.hasStorageMode)
+    if (device->config.hasStorageMode)
         device->mode = out.storageMode ? Mode::Storage : Mode::Camera;
 }
 

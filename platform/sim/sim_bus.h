@@ -66,7 +66,7 @@ public:
 
 private:
     struct Device {
-        DeviceSpec spec;
+        DeviceConfig config;
         int index = 0; // position on the bus, fixed for the run
         bool plugged = true;
         bool powered = true;

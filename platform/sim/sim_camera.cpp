@@ -21,7 +21,7 @@ struct ControlEntry {
     ControlRange range;
 };
 
-// Ranges of a typical UVC document camera.
+// Ranges of a typical UVC document camera, in V4L2 units like the real backend.
 const ControlEntry controlTable[] = {
     {ControlId::Brightness, {-64, 64, 1, 0, false}},
     {ControlId::Contrast, {0, 95, 1, 32, false}},
@@ -32,7 +32,7 @@ const ControlEntry controlTable[] = {
     {ControlId::WhiteBalance, {2800, 6500, 1, 4600, true}},
     {ControlId::Backlight, {0, 2, 1, 0, false}},
     {ControlId::Gain, {0, 100, 1, 0, false}},
-    {ControlId::Exposure, {-11, -2, 1, -6, true}},
+    {ControlId::Exposure, {3, 2047, 1, 250, true}},
     {ControlId::Focus, {0, 1023, 1, 512, true}},
     {ControlId::PowerLineFrequency, {0, 2, 1, 1, false}},
 };

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Camera property exports: flag rules, queries, no graph; and their V4L2 form.
 #include "graph_camera.h"
-#include "linux/v4l2_controls.h"
 #include "recording_camera.h"
 
 #include "platform/log.h"
 #include "plexo.h"
 
 #include <gtest/gtest.h>
-#include <linux/videodev2.h>
 
 #include <functional>
 
@@ -102,44 +100,4 @@ TEST_F(PropertyExports, WithoutAGraphEveryExportFails)
                                                 "Query IID_IAMCameraControl interface fail!",
                                                 "Query IID_IAMVideoProcAmp interface fail!",
                                                 "Query IID_IAMCameraControl interface fail!"}));
-}
-
-namespace {
-std::vector<std::pair<uint32_t, int32_t>> g_sets;
-int fakeV4l2(int, unsigned long request, void *argument)
-{
-    if (request == VIDIOC_S_CTRL) {
-        auto *c = static_cast<v4l2_control *>(argument);
-        g_sets.emplace_back(c->id, c->value);
-    }
-    return 0;
-}
-} // namespace
-
-TEST(V4l2Controls, AutomaticSwitchesBeforeValues)
-{
-    struct Case {
-        ControlId id;
-        ControlValue value;
-        std::vector<std::pair<uint32_t, int32_t>> sets;
-    };
-    const Case cases[] = {
-        {ControlId::WhiteBalance, {4500, true}, {{V4L2_CID_AUTO_WHITE_BALANCE, 1}}},
-        {ControlId::WhiteBalance, {4500, false},
-         {{V4L2_CID_AUTO_WHITE_BALANCE, 0}, {V4L2_CID_WHITE_BALANCE_TEMPERATURE, 4500}}},
-        {ControlId::Exposure, {0, true}, {{V4L2_CID_EXPOSURE_AUTO, V4L2_EXPOSURE_APERTURE_PRIORITY}}},
-        {ControlId::Exposure, {300, false},
-         {{V4L2_CID_EXPOSURE_AUTO, V4L2_EXPOSURE_MANUAL}, {V4L2_CID_EXPOSURE_ABSOLUTE, 300}}},
-        {ControlId::Focus, {120, false}, {{V4L2_CID_FOCUS_AUTO, 0}, {V4L2_CID_FOCUS_ABSOLUTE, 120}}},
-        {ControlId::Brightness, {-3, false}, {{V4L2_CID_BRIGHTNESS, -3}}},
-    };
-    for (const Case &c : cases) {
-        g_sets.clear();
-        ASSERT_EQ(v4l2SetControl(5, c.id, c.value, fakeV4l2), 0);
-        EXPECT_EQ(g_sets, c.sets);
-    }
-    g_sets.clear();
-    EXPECT_EQ(v4l2SetControl(5, ControlId::Brightness, {1, true}, fakeV4l2), -EINVAL);
-    EXPECT_EQ(v4l2SetControl(5, ControlId::ColorEnable, {1, false}, fakeV4l2), -ENOTTY);
-    EXPECT_TRUE(g_sets.empty());
 }

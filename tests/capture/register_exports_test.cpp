@@ -39,9 +39,9 @@ protected:
     std::vector<std::string> lines;
 };
 
-sim::DeviceSpec specFor(uint16_t productId)
+sim::DeviceConfig specFor(uint16_t productId)
 {
-    sim::DeviceSpec spec;
+    sim::DeviceConfig spec;
     spec.vendorId = 0x1D4D;
     spec.productId = productId;
     return spec;

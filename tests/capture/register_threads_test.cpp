@@ -15,7 +15,7 @@ using namespace kestrix::platform;
 
 TEST(RegisterThreads, ReadPairsNeverInterleave)
 {
-    sim::DeviceSpec spec;
+    sim::DeviceConfig spec;
     spec.vendorId = 0x1D4D;
     spec.productId = 0x6003;
     sim::HeronFirmware firmware(spec, sim::RegisterDialect::Heron);

@@ -62,7 +62,7 @@ TEST(Scenario, ParsesAUsersFile)
     EXPECT_EQ(scenario.name, "my-camera.scenario");
     ASSERT_EQ(scenario.devices.size(), 2u);
 
-    const DeviceSpec &first = scenario.devices[0];
+    const DeviceConfig &first = scenario.devices[0];
     EXPECT_EQ(first.friendlyName, "First Camera");
     EXPECT_EQ(first.vendorId, 0x1d4d);
     EXPECT_EQ(first.productId, 0x6003);
@@ -74,7 +74,7 @@ TEST(Scenario, ParsesAUsersFile)
     EXPECT_EQ(first.formats[2].fourcc, "YUY2");
     EXPECT_EQ(first.formats[2].framesPerSecond, (std::vector<int>{5}));
 
-    const DeviceSpec &second = scenario.devices[1];
+    const DeviceConfig &second = scenario.devices[1];
     EXPECT_EQ(second.friendlyName, "second");
     EXPECT_TRUE(second.startsInStorage);
     EXPECT_EQ(second.storageProductId, 0x1000);
@@ -120,4 +120,15 @@ TEST(Scenario, UnknownNameAndMissingFileFail)
     std::string error;
     EXPECT_FALSE(loadScenario("no-such-scenario", &scenario, &error));
     EXPECT_NE(error.find("no-such-scenario"), std::string::npos);
+}
+
+TEST(Scenario, SampleFileLoadsAsDocumented)
+{
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(loadScenario(SAMPLE_SCENARIO, &scenario, &error)) << error;
+    ASSERT_EQ(scenario.devices.size(), 2u);
+    EXPECT_FALSE(scenario.devices[0].plugged);
+    EXPECT_EQ(scenario.devices[1].microphone, "USB HD Webcam Microphone");
+    EXPECT_TRUE(scenario.devices[1].keys.empty());
 }

@@ -65,6 +65,16 @@ int simCommand(int argc, char **argv)
             close(fd);
         return 1;
     }
+    // With PLEXO_PLATFORM=sim set, this tool's own copy of the library may have
+    // taken the socket because no program runs: do not talk to ourselves.
+    ucred peer = {};
+    socklen_t peerSize = sizeof peer;
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0 && peer.pid == getpid()) {
+        std::fprintf(stderr, "plexoctl: no simulated program is running (socket %s)\n",
+                     path.c_str());
+        close(fd);
+        return 1;
+    }
     if (send(fd, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size())) {
         std::fprintf(stderr, "plexoctl: cannot send to the simulator\n");
         close(fd);

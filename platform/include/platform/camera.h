@@ -21,15 +21,18 @@ public:
     // The camera's capabilities in the order the device reports them.
     virtual std::vector<VideoFormat> formats() const = 0;
 
+    // Values are in the device's own units (V4L2's: exposure in 100 us steps,
+    // white balance in kelvin); -ENOTTY for a control the camera lacks.
     virtual int queryControl(ControlId id, ControlRange *range) = 0;
     virtual int getControl(ControlId id, ControlValue *value) = 0;
     virtual int setControl(ControlId id, const ControlValue &value) = 0;
 
     // One extension-unit request; request.data holds request.size bytes.
+    // -ENOENT when the camera has no unit with that GUID.
     virtual int extensionUnit(XuRequest &request) = 0;
 
-    // A new source element (floating reference) producing the given format,
-    // ready to be added to a pipeline. Null on failure.
+    // A new source element (floating reference) producing the given format at
+    // its first frame rate, ready to be added to a pipeline. Null on failure.
     virtual GstElement *createSourceElement(const VideoFormat &format) = 0;
 };
 

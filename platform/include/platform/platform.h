@@ -9,7 +9,7 @@
 
 namespace kestrix::platform {
 
-// Makes a bus by backend name ("linux", "sim"); argument is backend-specific
+// Makes a bus by backend name ("linux", "sim"); the argument means what the backend makes of it
 // (the scenario name or file for "sim"). Null with *error set on failure.
 std::unique_ptr<DeviceBus> createBus(const std::string &backend, const std::string &argument,
                                      int *error);
@@ -19,11 +19,10 @@ std::unique_ptr<DeviceBus> createBus(const std::string &backend, const std::stri
 // cannot load its scenario falls back to an empty simulator and logs why.
 std::unique_ptr<DeviceBus> createBusFromEnvironment();
 
-// The process-wide bus; installed once by the capture library at load.
+// The process-wide bus, made from the environment by the first caller (the
+// capture library at load, or a camera-library stand-in loaded without it).
 DeviceBus *bus();
+// Replaces the bus; for tests, while no other thread uses the old one.
 void setBus(std::unique_ptr<DeviceBus> bus);
-// The process-wide bus, made from the environment when none is installed yet
-// (for the camera-library stand-ins, which may run before the capture library).
-DeviceBus *ensureBus();
 
 } // namespace kestrix::platform

@@ -29,7 +29,7 @@ struct UsbDeviceInfo {
     uint16_t revision = 0;     // bcdDevice
     std::string product;       // USB product string (carries the firmware text)
     std::string busPosition;   // e.g. "1-1.2"
-    // "USB\Vid_1D4D&Pid_6003&Rev_0100", "USB\Vid_1D4D&Pid_6003", most specific first.
+    // "USB\Vid_1D4D&Pid_6003&Rev_0100", "USB\Vid_1D4D&Pid_6003", the fullest first.
     std::vector<std::string> hardwareIds;
 };
 

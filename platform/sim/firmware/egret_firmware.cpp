@@ -10,8 +10,8 @@ namespace {
 constexpr uint16_t kCapabilities = 0x01FF; // every key and every automatic choice
 }
 
-EgretFirmware::EgretFirmware(const DeviceSpec &spec)
-    : RegisterFirmware(spec, RegisterDialect::Egret)
+EgretFirmware::EgretFirmware(const DeviceConfig &config)
+    : RegisterFirmware(config, RegisterDialect::Egret)
 {
 }
 

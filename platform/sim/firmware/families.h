@@ -15,7 +15,7 @@ namespace kestrix::platform::sim {
 class GenericFirmware : public RegisterFirmware
 {
 public:
-    GenericFirmware(const DeviceSpec &spec, bool signature);
+    GenericFirmware(const DeviceConfig &config, bool signature);
 
 protected:
     uint16_t readRegister(int address) override;
@@ -37,7 +37,7 @@ private:
 class HeronFirmware : public RegisterFirmware
 {
 public:
-    HeronFirmware(const DeviceSpec &spec, RegisterDialect dialect);
+    HeronFirmware(const DeviceConfig &config, RegisterDialect dialect);
 
 protected:
     uint16_t readRegister(int address) override;
@@ -50,7 +50,7 @@ protected:
 class EgretFirmware : public RegisterFirmware
 {
 public:
-    explicit EgretFirmware(const DeviceSpec &spec);
+    explicit EgretFirmware(const DeviceConfig &config);
 
 protected:
     uint16_t readRegister(int address) override;
@@ -63,7 +63,7 @@ protected:
 class PloverReceiverFirmware : public HeronFirmware
 {
 public:
-    explicit PloverReceiverFirmware(const DeviceSpec &spec);
+    explicit PloverReceiverFirmware(const DeviceConfig &config);
 
 protected:
     int onOtherRequest(XuRequest &request) override;
@@ -75,7 +75,7 @@ private:
 class GenericReceiverFirmware : public GenericFirmware
 {
 public:
-    explicit GenericReceiverFirmware(const DeviceSpec &spec);
+    explicit GenericReceiverFirmware(const DeviceConfig &config);
 
 protected:
     int onOtherRequest(XuRequest &request) override;
@@ -91,7 +91,7 @@ int answerWirelessList(const std::vector<WirelessLink> &links, XuRequest &reques
 class KeypadFirmware : public Firmware
 {
 public:
-    explicit KeypadFirmware(const DeviceSpec &spec);
+    explicit KeypadFirmware(const DeviceConfig &config);
 
 protected:
     int onExtensionUnit(XuRequest &request) override;
@@ -107,7 +107,7 @@ private:
 class PresenterFirmware : public Firmware
 {
 public:
-    explicit PresenterFirmware(const DeviceSpec &spec);
+    explicit PresenterFirmware(const DeviceConfig &config);
 
 protected:
     int onExtensionUnit(XuRequest &request) override;
@@ -117,7 +117,7 @@ protected:
 class OldModelFirmware : public Firmware
 {
 public:
-    explicit OldModelFirmware(const DeviceSpec &spec);
+    explicit OldModelFirmware(const DeviceConfig &config);
 
 protected:
     int onUsbControl(UsbControlRequest &request) override;

@@ -37,12 +37,12 @@ void CameraFunctions::cycleOrientation()
     orientation = Orientation((int(orientation) + 1) % 4);
 }
 
-Firmware::Firmware(const DeviceSpec &spec)
-    : diskVendor_(spec.diskVendor)
-    , diskModel_(spec.diskModel)
+Firmware::Firmware(const DeviceConfig &config)
+    : diskVendor_(config.diskVendor)
+    , diskModel_(config.diskModel)
 {
-    cam_.powered = spec.powered;
-    cam_.storageMode = spec.startsInStorage;
+    cam_.powered = config.powered;
+    cam_.storageMode = config.startsInStorage;
 }
 
 int Firmware::extensionUnit(XuRequest &request)

@@ -11,7 +11,7 @@
 
 namespace kestrix::platform::sim {
 
-struct DeviceSpec;
+struct DeviceConfig;
 
 // What the camera's state does outside its registers: the bus (power, mode)
 // and the picture its source draws.
@@ -57,7 +57,7 @@ struct CameraFunctions {
 class Firmware
 {
 public:
-    explicit Firmware(const DeviceSpec &spec);
+    explicit Firmware(const DeviceConfig &config);
     virtual ~Firmware() = default;
 
     int extensionUnit(XuRequest &request);
@@ -93,8 +93,8 @@ private:
 class PlainDiskFirmware : public Firmware
 {
 public:
-    explicit PlainDiskFirmware(const DeviceSpec &spec)
-        : Firmware(spec)
+    explicit PlainDiskFirmware(const DeviceConfig &config)
+        : Firmware(config)
     {
         vendorCommands_ = false;
     }
@@ -102,6 +102,6 @@ public:
 
 // The firmware model for a scenario device, chosen by its USB ids (and, for the
 // wireless receiver, the links it reports); null for devices without one.
-std::unique_ptr<Firmware> makeFirmware(const DeviceSpec &spec);
+std::unique_ptr<Firmware> makeFirmware(const DeviceConfig &config);
 
 } // namespace kestrix::platform::sim

@@ -11,8 +11,8 @@ constexpr char kFirmwareText[] = "GV1.07";
 constexpr uint8_t kSignature[] = {0x7D, 0xA2, 0x97, 0x47};
 } // namespace
 
-GenericFirmware::GenericFirmware(const DeviceSpec &spec, bool signature)
-    : RegisterFirmware(spec, RegisterDialect::Generic)
+GenericFirmware::GenericFirmware(const DeviceConfig &config, bool signature)
+    : RegisterFirmware(config, RegisterDialect::Generic)
     , signature_(signature)
 {
 }
@@ -96,9 +96,9 @@ void GenericFirmware::startBridgeTransfer()
     bridge_[0] = 0x04;
 }
 
-GenericReceiverFirmware::GenericReceiverFirmware(const DeviceSpec &spec)
-    : GenericFirmware(spec, false)
-    , links_(spec.wireless)
+GenericReceiverFirmware::GenericReceiverFirmware(const DeviceConfig &config)
+    : GenericFirmware(config, false)
+    , links_(config.wireless)
 {
 }
 

@@ -14,8 +14,8 @@ constexpr int kRecordSize = 272;
 constexpr uint32_t kProductIdValue = 0x03600000; // how the receiver spells product 6003
 } // namespace
 
-HeronFirmware::HeronFirmware(const DeviceSpec &spec, RegisterDialect dialect)
-    : RegisterFirmware(spec, dialect)
+HeronFirmware::HeronFirmware(const DeviceConfig &config, RegisterDialect dialect)
+    : RegisterFirmware(config, dialect)
 {
 }
 
@@ -77,9 +77,9 @@ bool HeronFirmware::onKey(const std::string &key)
     return true;
 }
 
-PloverReceiverFirmware::PloverReceiverFirmware(const DeviceSpec &spec)
-    : HeronFirmware(spec, RegisterDialect::Plover)
-    , links_(spec.wireless)
+PloverReceiverFirmware::PloverReceiverFirmware(const DeviceConfig &config)
+    : HeronFirmware(config, RegisterDialect::Plover)
+    , links_(config.wireless)
 {
 }
 

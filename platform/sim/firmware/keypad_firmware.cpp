@@ -18,8 +18,8 @@ constexpr uint8_t kCapabilitiesLow = 0xFF;  // register 22: every function key
 constexpr uint8_t kCapabilitiesHigh = 0x0F; // register 23
 } // namespace
 
-KeypadFirmware::KeypadFirmware(const DeviceSpec &spec)
-    : Firmware(spec)
+KeypadFirmware::KeypadFirmware(const DeviceConfig &config)
+    : Firmware(config)
 {
 }
 

@@ -11,8 +11,8 @@ constexpr uint8_t kVendorIn = 0xC0;
 enum : uint8_t { kSetPower = 1, kLamp = 12, kAutoTune = 25, kQueryPower = 0xFE };
 } // namespace
 
-OldModelFirmware::OldModelFirmware(const DeviceSpec &spec)
-    : Firmware(spec)
+OldModelFirmware::OldModelFirmware(const DeviceConfig &config)
+    : Firmware(config)
 {
 }
 

@@ -28,8 +28,8 @@ int32_t valueOf(const uint8_t *d)
 }
 } // namespace
 
-PresenterFirmware::PresenterFirmware(const DeviceSpec &spec)
-    : Firmware(spec)
+PresenterFirmware::PresenterFirmware(const DeviceConfig &config)
+    : Firmware(config)
 {
     cam_.brightness = kDefaultBrightness;
 }

@@ -18,8 +18,8 @@ namespace {
 constexpr uint32_t kPloverProperty = 0x200;
 }
 
-RegisterFirmware::RegisterFirmware(const DeviceSpec &spec, RegisterDialect dialect)
-    : Firmware(spec)
+RegisterFirmware::RegisterFirmware(const DeviceConfig &config, RegisterDialect dialect)
+    : Firmware(config)
     , dialect_(dialect)
 {
 }

@@ -26,7 +26,7 @@ enum class RegisterDialect {
 class RegisterFirmware : public Firmware
 {
 public:
-    RegisterFirmware(const DeviceSpec &spec, RegisterDialect dialect);
+    RegisterFirmware(const DeviceConfig &config, RegisterDialect dialect);
 
 protected:
     int onExtensionUnit(XuRequest &request) override;
