@@ -43,7 +43,7 @@ Camera *selectedCamera()
         return g_camera.get();
     if (g_index < 0 || g_index >= int(g_candidates.size()))
         return nullptr;
-    DeviceBus *bus = bus();
+    DeviceBus *bus = kestrix::platform::bus();
     if (!bus)
         return nullptr;
     int error = 0;
@@ -75,7 +75,7 @@ void ALC_Initialize(void)
     g_camera.reset();
     g_candidates.clear();
     g_index = 0;
-    DeviceBus *bus = bus();
+    DeviceBus *bus = kestrix::platform::bus();
     std::vector<SourceInfo> sources;
     if (!bus || bus->listSources(SourceCategory::Video, &sources) < 0)
         return;

@@ -34,7 +34,7 @@ bool isPresenter(const SourceInfo &source)
 int transfer(uint8_t selector, XuQuery query, int32_t *value)
 {
     std::lock_guard lock(g_mutex);
-    DeviceBus *bus = bus();
+    DeviceBus *bus = kestrix::platform::bus();
     std::vector<SourceInfo> sources;
     if (!bus || bus->listSources(SourceCategory::Video, &sources) < 0)
         return -ENODEV;

@@ -58,7 +58,7 @@ TEST(UvcExtensionUnit, GenericWriteReachesTheUnitByteForByte)
     ASSERT_EQ(g_queries.size(), 1u);
     EXPECT_EQ(g_queries[0].unit, 4);
     EXPECT_EQ(g_queries[0].selector, 1);
-    EXPECT_EQ(g_queries[0].query, UVC_SET_CUR);
+    EXPECT_EQ(g_queries[0].query, 0x01); // SET_CUR
     EXPECT_EQ(g_queries[0].size, 4);
     EXPECT_EQ(g_data[0], (std::vector<uint8_t>{0x00, 0x09, 0x04, 0x00}));
 }
