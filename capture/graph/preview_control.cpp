@@ -221,6 +221,7 @@ PLEXO_API void VideoWindow_Hide(void)
 
 PLEXO_API PlexoResult RepaintFullScreenVideo(void)
 {
+    std::lock_guard lock(graphMutex());
     if (!g_pVideoWindow)
         return PLEXO_S_OK;
     return placeVideoFullWindow();

@@ -3,8 +3,10 @@
 #include "recording.h"
 
 #include "avi_repair.h"
+#include "compressors.h"
 #include "graph_links.h"
 #include "graph_state.h"
+#include "jpeg_decoder.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "state.h"
@@ -40,8 +42,12 @@ struct Branch {
     GstElement *codec = nullptr;
     GstElement *mux = nullptr;
     GstElement *sink = nullptr;
+    GstElement *convert = nullptr;
+    GstElement *decoder = nullptr;
     GstElement *audioQueue = nullptr;
     GstElement *audioConvert = nullptr;
+    GstElement *audioResample = nullptr;
+    GstElement *audioCodec = nullptr;
     Gate videoGate, audioGate;
     std::string path;
     ino_t inode = 0;
@@ -61,7 +67,7 @@ std::atomic<bool> g_branchBroken{false};
 bool isBranchElementName(const char *name)
 {
     for (const char *branchName : {"AVI Mux", "File Writer", "Capture Queue", "Video Codec",
-                                   "Audio Queue", "Audio Capture Sources"})
+                                   "Audio Queue", "Audio Codec", "Audio Capture Sources"})
         if (name && !std::strcmp(name, branchName))
             return true;
     return false;
@@ -107,10 +113,21 @@ GstPadProbeReturn eosProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
     return GST_PAD_PROBE_OK;
 }
 
+// An allocation query waits behind the queued frames, and those wait in the
+// multiplexer for the other stream: answered here, it cannot hold up the
+// camera's thread (the branch needs no shared buffer pool).
+GstPadProbeReturn answerAllocation(GstPad *, GstPadProbeInfo *info, gpointer)
+{
+    GstQuery *query = GST_PAD_PROBE_INFO_QUERY(info);
+    return GST_QUERY_TYPE(query) == GST_QUERY_ALLOCATION ? GST_PAD_PROBE_HANDLED
+                                                         : GST_PAD_PROBE_OK;
+}
+
 void addGate(GstElement *element, Gate *gate)
 {
     GstPad *pad = gst_element_get_static_pad(element, "sink");
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, gateProbe, gate, nullptr);
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_QUERY_DOWNSTREAM, answerAllocation, nullptr, nullptr);
     gst_object_unref(pad);
 }
 
@@ -138,24 +155,11 @@ std::string utf8Path(const wchar_t *file)
     return out;
 }
 
-// Friendly names for encoders users know under another name.
-const char *friendlyAlias(const char *factory)
-{
-    static const struct {
-        const char *factory, *name;
-    } aliases[] = {{"avenc_msvideo1", "Microsoft Video 1"},
-                   {"jpegenc", "MJPEG Compressor"},
-                   {"avenc_huffyuv", "Huffyuv"}};
-    for (const auto &alias : aliases)
-        if (!std::strcmp(alias.factory, factory))
-            return alias.name;
-    return nullptr;
-}
-
 void removeBranchElements(Branch *b)
 {
-    for (GstElement *e : {b->queue, b->codec, b->mux, b->sink, b->audioQueue, b->audioConvert,
-                          g_pAudioSource}) {
+    for (GstElement *e : {g_pAudioSource, b->queue, b->decoder, b->convert, b->codec, b->mux,
+                          b->sink, b->audioQueue, b->audioConvert, b->audioResample,
+                          b->audioCodec}) {
         if (!e)
             continue;
         gst_element_set_state(e, GST_STATE_NULL);
@@ -187,6 +191,29 @@ GstElement *makeAudioSource(const char *name)
         return element;
     }
     return nullptr;
+}
+
+// Takes out a branch that never received data.
+void abandonBranch(Branch *b)
+{
+    removeBranchElements(b);
+    if (g_branch == b)
+        g_branch = nullptr;
+    delete b;
+}
+
+bool teeCarriesJpeg()
+{
+    GstPad *sink = gst_element_get_static_pad(g_pSmartTee, "sink");
+    GstCaps *caps = gst_pad_get_current_caps(sink);
+    if (!caps)
+        caps = gst_pad_peer_query_caps(sink, nullptr);
+    gst_object_unref(sink);
+    const bool jpeg = caps && !gst_caps_is_empty(caps) && !gst_caps_is_any(caps)
+                      && gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg");
+    if (caps)
+        gst_caps_unref(caps);
+    return jpeg;
 }
 
 enum class Variant { Immediate, Uvc, Plover };
@@ -234,73 +261,91 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     addGate(b->queue, &b->videoGate);
 
     if (videoCodec) {
-        const std::string factory = videoEncoderFactory(videoCodec);
-        if (factory.empty())
+        b->codec = createCompressor(CompressorKind::Video, videoCodec, "Video Codec");
+        if (!b->codec)
             logLine("***** Get Video Codec Filter fail! *****");
-        else
-            b->codec = gst_element_factory_make(factory.c_str(), "Video Codec");
-    }
-    // The capture output first, so the links below see what it carries.
-    if (connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
-        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
-        removeBranchElements(b);
-        g_branch = nullptr;
-        delete b;
-        return PLEXO_E_FAIL;
     }
     // The multiplexer's video input, asked for by name (a plain link can take an audio input).
     GstPad *muxVideo = gst_element_request_pad_simple(b->mux, "video_%u");
     GstElement *last = b->queue;
+    bool linked = true;
     if (b->codec) {
-        GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
         if (!addToGraph(b->codec)) {
             logLine("***** Add Video Codec Filter fail! *****");
+            b->codec = nullptr;
+            abandonBranch(b);
             return PLEXO_E_FAIL;
         }
-        addToGraph(convert);
-        if (connectFilters(b->queue, convert) != PLEXO_S_OK || !gst_element_link(convert, b->codec)) {
+        // The encoder takes raw frames: decode the camera's JPEG first.
+        b->convert = gst_element_factory_make("videoconvert", nullptr);
+        addToGraph(b->convert);
+        if (teeCarriesJpeg()) {
+            b->decoder = kestrix::capture::createJpegDecoder(nullptr);
+            addToGraph(b->decoder);
+            linked = gst_element_link_many(b->queue, b->decoder, b->convert, b->codec, nullptr);
+        } else {
+            linked = gst_element_link_many(b->queue, b->convert, b->codec, nullptr);
+        }
+        if (!linked)
             logLine("***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
-            return PLEXO_E_FAIL;
-        }
         last = b->codec;
     }
-    GstPad *lastSrc = gst_element_get_static_pad(last, "src");
-    const bool linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
-    gst_object_unref(lastSrc);
+    if (linked) {
+        GstPad *lastSrc = gst_element_get_static_pad(last, "src");
+        linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
+        gst_object_unref(lastSrc);
+        if (!linked)
+            logLine(b->codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
+                             : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+    }
     if (muxVideo)
         gst_object_unref(muxVideo);
     if (!linked) {
-        logLine(b->codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
-                         : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
-        finaliseRecording();
+        abandonBranch(b);
         return PLEXO_E_FAIL;
     }
 
     if (audioDevice) {
         g_pAudioSource = makeAudioSource(audioDevice);
         if (!g_pAudioSource || !addToGraph(g_pAudioSource)) {
-            if (variant == Variant::Immediate) {
-                removeBranchElements(b);
-                g_branch = nullptr;
-                delete b;
-            }
+            if (g_pAudioSource)
+                gst_object_unref(gst_object_ref_sink(g_pAudioSource));
+            g_pAudioSource = nullptr;
+            abandonBranch(b);
             return PLEXO_E_FAIL;
         }
-        logLine("***** Get Audio Codec Filter fail! *****"); // no GSM 6.10 encoder here
+        b->audioCodec = createCompressor(CompressorKind::Audio, "GSM 6.10", "Audio Codec");
+        if (!b->audioCodec)
+            logLine("***** Get Audio Codec Filter fail! *****"); // recorded uncompressed
         b->audioQueue = gst_element_factory_make("queue", "Audio Queue");
         b->audioConvert = gst_element_factory_make("audioconvert", nullptr);
-        gst_bin_add_many(GST_BIN(g_pGraph), b->audioQueue, b->audioConvert, nullptr);
+        b->audioResample = gst_element_factory_make("audioresample", nullptr);
+        gst_bin_add_many(GST_BIN(g_pGraph), b->audioQueue, b->audioConvert, b->audioResample,
+                         nullptr);
+        GstElement *audioLast = b->audioResample;
+        bool audioLinked = gst_element_link(g_pAudioSource, b->audioQueue)
+                           && gst_element_link_many(b->audioQueue, b->audioConvert,
+                                                    b->audioResample, nullptr);
+        if (b->audioCodec) {
+            addToGraph(b->audioCodec);
+            audioLinked = audioLinked && gst_element_link(b->audioResample, b->audioCodec);
+            if (!audioLinked)
+                logLine("***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
+            audioLast = b->audioCodec;
+        }
         GstPad *muxAudio = gst_element_request_pad_simple(b->mux, "audio_%u");
-        GstPad *convertSrc = gst_element_get_static_pad(b->audioConvert, "src");
-        const bool audioLinked =
-            gst_element_link(g_pAudioSource, b->audioQueue)
-            && gst_element_link(b->audioQueue, b->audioConvert)
-            && muxAudio && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
+        GstPad *convertSrc = gst_element_get_static_pad(audioLast, "src");
+        audioLinked = audioLinked && muxAudio
+                      && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
+        if (!audioLinked && b->audioCodec)
+            logLine("***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
         gst_object_unref(convertSrc);
         if (muxAudio)
             gst_object_unref(muxAudio);
-        if (!audioLinked)
+        if (!audioLinked) {
+            abandonBranch(b);
             return PLEXO_E_FAIL;
+        }
         addGate(b->audioQueue, &b->audioGate);
     }
 
@@ -316,11 +361,22 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         b->videoGate.startAt = 12 * GST_SECOND;
         break;
     }
-    for (GstElement *e : {b->sink, b->mux, b->codec, b->queue, b->audioConvert, b->audioQueue,
-                          g_pAudioSource})
+    // Everything downstream runs before the camera's frames and the sound
+    // are let in, so no element meets data in the wrong state.
+    for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
+                          b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue})
         if (e)
             gst_element_sync_state_with_parent(e);
-    if (runGraph(5000) == PLEXO_S_OK)
+    if (connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
+        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+        abandonBranch(b);
+        return PLEXO_E_FAIL;
+    }
+    if (g_pAudioSource)
+        gst_element_sync_state_with_parent(g_pAudioSource);
+    GstState current = GST_STATE_NULL;
+    gst_element_get_state(g_pGraph, &current, nullptr, 0);
+    if (current == GST_STATE_PLAYING || runGraph(5000) == PLEXO_S_OK)
         g_PreviewState = 3;
     struct stat st;
     if (stat(b->path.c_str(), &st) == 0)
@@ -345,8 +401,18 @@ void finaliseRecording()
     }
     gst_pad_send_event(queueSink, gst_event_new_eos());
     gst_object_unref(queueSink);
-    if (g_pAudioSource)
-        gst_element_send_event(g_pAudioSource, gst_event_new_eos());
+    if (b->audioQueue) {
+        // Stopped first: a live source left without its link would post an error.
+        if (g_pAudioSource)
+            gst_element_set_state(g_pAudioSource, GST_STATE_NULL);
+        GstPad *audioSink = gst_element_get_static_pad(b->audioQueue, "sink");
+        if (GstPad *sourcePad = gst_pad_get_peer(audioSink)) {
+            gst_pad_unlink(sourcePad, audioSink);
+            gst_object_unref(sourcePad);
+        }
+        gst_pad_send_event(audioSink, gst_event_new_eos());
+        gst_object_unref(audioSink);
+    }
     bool closedCleanly;
     {
         std::unique_lock lock(g_closeMutex);
@@ -381,39 +447,6 @@ PlexoResult recordingFileProblem()
 bool isRecordingMessage(GstMessage *message)
 {
     return isBranchElementName(GST_OBJECT_NAME(GST_MESSAGE_SRC(message)));
-}
-
-std::string videoEncoderFactory(const char *friendlyName)
-{
-    GList *encoders = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_VIDEO_ENCODER,
-                                                            GST_RANK_NONE);
-    std::string found;
-    // Only encoders whose output the AVI multiplexer takes.
-    GstElementFactory *muxFactory = gst_element_factory_find("avimux");
-    GstCaps *muxCaps = nullptr;
-    if (muxFactory) {
-        for (const GList *t = gst_element_factory_get_static_pad_templates(muxFactory); t; t = t->next) {
-            auto *templ = static_cast<GstStaticPadTemplate *>(t->data);
-            if (!std::strcmp(templ->name_template, "video_%u"))
-                muxCaps = gst_static_pad_template_get_caps(templ);
-        }
-        gst_object_unref(muxFactory);
-    }
-    for (GList *l = encoders; l && found.empty() && muxCaps; l = l->next) {
-        GstElementFactory *factory = GST_ELEMENT_FACTORY(l->data);
-        if (!gst_element_factory_can_src_any_caps(factory, muxCaps))
-            continue;
-        const char *name = gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory));
-        const char *alias = friendlyAlias(name);
-        const char *longName = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_LONGNAME);
-        if ((alias && !strcasecmp(alias, friendlyName))
-            || (longName && !strcasecmp(longName, friendlyName)))
-            found = name;
-    }
-    gst_plugin_feature_list_free(encoders);
-    if (muxCaps)
-        gst_caps_unref(muxCaps);
-    return found;
 }
 
 } // namespace plexo
@@ -456,6 +489,27 @@ PLEXO_API PlexoResult StartRecordVideo(void)
     std::lock_guard lock(graphMutex());
     if (g_branch == b)
         b->audioGate.startAt = 0;
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult GetCategoryInfo(PlexoCategoryInfo *table, int *count)
+{
+    static const PlexoGuid guids[6] = {
+        PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES, PLEXO_CATEGORY_AUDIO_COMPRESSORS,
+        PLEXO_CATEGORY_AUDIO_RENDERERS,       PLEXO_CATEGORY_ALL_FILTERS,
+        PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES, PLEXO_CATEGORY_VIDEO_COMPRESSORS,
+    };
+    static const char *const names[6] = {"Audio Capture Sources", "Audio Compressors",
+                                         "Audio Renderers",       "DirectShow Filters",
+                                         "Video Capture Sources", "Video Compressors"};
+    if (!table || !count)
+        return PLEXO_E_POINTER;
+    for (int i = 0; i < 6; ++i) {
+        table[i].category = &guids[i];
+        std::memset(table[i].name, 0, sizeof table[i].name);
+        copyBounded(table[i].name, sizeof table[i].name, names[i]);
+    }
+    *count = 6;
     return PLEXO_S_OK;
 }
 

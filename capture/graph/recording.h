@@ -20,8 +20,4 @@ PlexoResult recordingFileProblem();
 // True when a bus message comes from an element of the recording branch.
 bool isRecordingMessage(GstMessage *message);
 
-// The video encoders the AVI multiplexer accepts, by friendly name; the
-// factory name for a friendly name (case-insensitive), empty when none.
-std::string videoEncoderFactory(const char *friendlyName);
-
 } // namespace plexo

@@ -237,6 +237,24 @@ PLEXO_API PlexoResult StartCaptureVideo_UVC(const wchar_t *file, const char *vid
                                             const char *audioDevice, int reserved);
 PLEXO_API PlexoResult StartCaptureVideo_Plover(const wchar_t *file, const char *videoCodec,
                                                const char *audioDevice, int reserved);
+/* Shows a dialog of the main settings of the video compressor with that
+   friendly name (case-insensitive), over the owner window; settings confirmed
+   with OK apply to the next recording that uses it. 0 when the compressor
+   was found (OK or Cancel), 1 when there is no such compressor,
+   0x80070032 in a process without a GUI, PLEXO_E_POINTER for a null name. */
+PLEXO_API PlexoResult ShowCompressCodecConfiguration(PlexoWindowId owner, const char *codecName);
+
+/* One row of GetCategoryInfo's table. */
+typedef struct PlexoCategoryInfo {
+    const PlexoGuid *category; /* valid for the life of the process */
+    char name[128];            /* NUL-padded */
+} PlexoCategoryInfo;
+
+/* Fills table (room for 6 rows) with the device categories and their names
+   ("Audio Capture Sources", "Audio Compressors", "Audio Renderers",
+   "DirectShow Filters", "Video Capture Sources", "Video Compressors") and
+   writes 6 to *count. 0, PLEXO_E_POINTER for null pointers. */
+PLEXO_API PlexoResult GetCategoryInfo(PlexoCategoryInfo *table, int *count);
 /* Releases the held video at once and the sound 500 ms later. 0, or
    PLEXO_E_FAIL without a recording. */
 PLEXO_API PlexoResult StartRecordVideo(void);
