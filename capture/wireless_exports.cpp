@@ -61,36 +61,37 @@ bool accepted(const char *name)
     return false;
 }
 
-// The stock probe: listens on the receiver's multicast group for a while and
-// reports whether anything arrived. Only TestFilter calls it.
+// The stock probe: listens on the receiver's multicast group for a second and
+// reports whether any packet arrived. Only TestFilter calls it.
 int multicastProbe(const char *address, int port)
 {
-    GError *error = nullptr;
-    gchar *description = g_strdup_printf(
-        "udpsrc address=%s port=%d auto-multicast=true timeout=900000000 ! fakesink name=sink",
-        address, port);
-    GstElement *pipeline = gst_parse_launch(description, &error);
-    g_free(description);
-    if (!pipeline) {
-        g_clear_error(&error);
+    GstElement *pipeline = gst_pipeline_new(nullptr);
+    GstElement *source = gst_element_factory_make("udpsrc", nullptr);
+    GstElement *sink = gst_element_factory_make("fakesink", nullptr);
+    if (!pipeline || !source || !sink) {
+        for (GstElement *e : {pipeline, source, sink})
+            if (e)
+                gst_object_unref(gst_object_ref_sink(e));
         return -1;
     }
-    gst_element_set_state(pipeline, GST_STATE_PLAYING);
-    GstBus *bus = gst_element_get_bus(pipeline);
-    int seen = 0;
-    GstMessage *message = gst_bus_timed_pop_filtered(
-        bus, GST_SECOND, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ELEMENT | GST_MESSAGE_ASYNC_DONE));
-    if (message) {
-        // udpsrc posts "GstUDPSrcTimeout" when nothing came; pre-roll means data arrived.
-        seen = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ASYNC_DONE ? 1 : 0;
-        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
-            seen = -1;
-        gst_message_unref(message);
+    g_object_set(source, "address", address, "port", port, "auto-multicast", TRUE, nullptr);
+    g_object_set(sink, "signal-handoffs", TRUE, "sync", FALSE, "async", FALSE, nullptr);
+    static std::atomic<bool> seen;
+    seen = false;
+    g_signal_connect(sink, "handoff", G_CALLBACK(+[](GstElement *, GstBuffer *, GstPad *, gpointer) {
+                         seen = true;
+                     }),
+                     nullptr);
+    gst_bin_add_many(GST_BIN(pipeline), source, sink, nullptr);
+    gst_element_link(source, sink);
+    int result = -1;
+    if (gst_element_set_state(pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        result = seen ? 1 : 0;
     }
-    gst_object_unref(bus);
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
-    return seen;
+    return result;
 }
 
 } // namespace
