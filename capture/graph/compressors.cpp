@@ -14,19 +14,15 @@ namespace plexo {
 
 namespace {
 
-// Names users know from other systems, where the encoder exists here.
+// The names stored settings use for these codecs; every other encoder goes
+// by its long name ("JPEG image encoder").
 const struct {
     const char *factory;
     const char *name;
 } kAliases[] = {
     {"avenc_msvideo1", "Microsoft Video 1"},
-    {"jpegenc", "MJPEG Compressor"},
-    {"avenc_huffyuv", "Huffyuv"},
     {"avenc_gsm", "GSM 6.10"},
     {"gsmenc", "GSM 6.10"},
-    {"lamemp3enc", "MPEG Layer-3"},
-    {"alawenc", "CCITT A-Law"},
-    {"mulawenc", "CCITT u-Law"},
 };
 
 std::mutex g_settingsMutex;

@@ -12,7 +12,7 @@ namespace plexo {
 enum class CompressorKind { Video, Audio };
 
 struct Compressor {
-    std::string friendlyName; // what users pick, e.g. "MJPEG Compressor"
+    std::string friendlyName; // what users pick, e.g. "JPEG image encoder"
     std::string factory;      // the GStreamer element factory, e.g. "jpegenc"
 };
 

@@ -19,6 +19,8 @@ using kestrix::platform::logLine;
 
 namespace plexo {
 
+GstBusSyncReply onBusMessage(GstBus *, GstMessage *message, gpointer); // preview_control.cpp
+
 namespace {
 
 PlexoWindowId g_layoutWindow = 0;
@@ -104,6 +106,7 @@ PlexoResult buildGraph(const RendererKind &kind, PlexoWindowId layoutWindow)
     g_rendererName = kind.name;
     g_pVMR = addNew(createCountingRenderer(kind.name), kind.createFail, kind.addFail);
     g_pMediaEvent = gst_pipeline_get_bus(GST_PIPELINE(g_pGraph));
+    gst_bus_set_sync_handler(g_pMediaEvent, onBusMessage, nullptr, nullptr);
     g_pMjpegDecompressor = addNew(kestrix::capture::createJpegDecoder(kind.decoderName),
                                   kind.decoderCreateFail, kind.decoderAddFail);
     g_pAVIDecompressor = addNew(gst_element_factory_make("videoconvert", "AVI Decompressor"),

@@ -231,9 +231,11 @@ PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat(int formatIndex, in
     PlexoResult r;
     if (!link(g_pSrcFilter, decoderFor(mjpg), "g_pSrcFilter", decoderName(mjpg), &r))
         return r;
-    // A failing decoder → zoom link is only logged here.
+    // A failing MJPEG decoder → zoom link is only logged here.
     if (link(decoderFor(mjpg), g_pMVZOOM, decoderName(mjpg), "g_pMVZOOM", &r))
         zoomLinked();
+    else if (!mjpg)
+        return r;
     if (!link(g_pMVZOOM, g_pSmartTee, "g_pMVZOOM", "g_pSmartTee", &r))
         return r;
     if ((r = insertGrabber(Feeder::SmartTee, host)) != PLEXO_S_OK)

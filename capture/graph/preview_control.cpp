@@ -43,6 +43,15 @@ bool isFromSource(GstMessage *message)
 
 } // namespace
 
+GstBusSyncReply onBusMessage(GstBus *, GstMessage *message, gpointer)
+{
+    noteRecordingError(message);
+    // Only errors and warnings wait for OnHandleGraphEvent; the rest would
+    // pile up on a bus that is read only when the program asks.
+    const GstMessageType type = GST_MESSAGE_TYPE(message);
+    return type == GST_MESSAGE_ERROR || type == GST_MESSAGE_WARNING ? GST_BUS_PASS : GST_BUS_DROP;
+}
+
 PlexoResult resultForError(const GError *error)
 {
     if (error && error->domain == GST_RESOURCE_ERROR) {

@@ -73,18 +73,7 @@ bool isBranchElementName(const char *name)
     return false;
 }
 
-// Watches errors as they are posted, so a failed branch is not waited for.
-GstBusSyncReply watchBranchErrors(GstBus *, GstMessage *message, gpointer)
-{
-    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR
-        && isBranchElementName(GST_OBJECT_NAME(GST_MESSAGE_SRC(message)))) {
-        g_branchBroken = true;
-        std::lock_guard lock(g_closeMutex);
-        g_branchFailed = true;
-        g_closed.notify_all();
-    }
-    return GST_BUS_PASS;
-}
+
 Branch *g_branch = nullptr;
 GstElement *g_pAudioSource = nullptr;
 
@@ -244,11 +233,6 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         g_eosReached = false;
         g_branchFailed = false;
         g_branchBroken = false;
-    }
-    static GstBus *watchedBus = nullptr;
-    if (watchedBus != g_pMediaEvent && g_pMediaEvent) {
-        gst_bus_set_sync_handler(g_pMediaEvent, watchBranchErrors, nullptr, nullptr);
-        watchedBus = g_pMediaEvent;
     }
     g_object_set(b->queue, "max-size-buffers", 0, "max-size-bytes", 0, "max-size-time",
                  guint64(3 * GST_SECOND), nullptr);
@@ -429,6 +413,16 @@ void finaliseRecording()
 void releaseAudioSource()
 {
     g_pAudioSource = nullptr;
+}
+
+void noteRecordingError(GstMessage *message)
+{
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR || !isRecordingMessage(message))
+        return;
+    g_branchBroken = true;
+    std::lock_guard lock(g_closeMutex);
+    g_branchFailed = true;
+    g_closed.notify_all();
 }
 
 PlexoResult recordingFileProblem()

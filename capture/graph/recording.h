@@ -17,6 +17,9 @@ void releaseAudioSource();
 // 0x80070002 when the file being recorded was removed, 0x800703EE when
 // another file took its name, else 0.
 PlexoResult recordingFileProblem();
+// Called as each error is posted (any thread): a failed branch is then
+// neither waited for nor fed any more.
+void noteRecordingError(GstMessage *message);
 // True when a bus message comes from an element of the recording branch.
 bool isRecordingMessage(GstMessage *message);
 

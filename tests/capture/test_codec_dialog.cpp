@@ -21,9 +21,9 @@ TEST(CodecDialog, AcceptedSettingsApplyToTheNextCompressor)
         quality->setValue(42);
         dialog->accept();
     });
-    EXPECT_EQ(ShowCompressCodecConfiguration(0, "mjpeg compressor"), PLEXO_S_OK);
+    EXPECT_EQ(ShowCompressCodecConfiguration(0, "jpeg IMAGE encoder"), PLEXO_S_OK);
     GstElement *encoder =
-        plexo::createCompressor(plexo::CompressorKind::Video, "MJPEG Compressor", nullptr);
+        plexo::createCompressor(plexo::CompressorKind::Video, "JPEG image encoder", nullptr);
     ASSERT_NE(encoder, nullptr);
     int quality = 0;
     g_object_get(encoder, "quality", &quality, nullptr);
@@ -39,9 +39,9 @@ TEST(CodecDialog, CancelledSettingsAreNotKept)
         dialog->findChild<QSpinBox *>("quality")->setValue(7);
         dialog->reject();
     });
-    EXPECT_EQ(ShowCompressCodecConfiguration(0, "MJPEG Compressor"), PLEXO_S_OK);
+    EXPECT_EQ(ShowCompressCodecConfiguration(0, "JPEG image encoder"), PLEXO_S_OK);
     GstElement *encoder =
-        plexo::createCompressor(plexo::CompressorKind::Video, "MJPEG Compressor", nullptr);
+        plexo::createCompressor(plexo::CompressorKind::Video, "JPEG image encoder", nullptr);
     int quality = 0;
     g_object_get(encoder, "quality", &quality, nullptr);
     EXPECT_NE(quality, 7);

@@ -6,5 +6,5 @@
 
 TEST(CodecDialogWithoutGui, ReturnsAnError)
 {
-    EXPECT_EQ(ShowCompressCodecConfiguration(0, "MJPEG Compressor"), PlexoResult(0x80070032));
+    EXPECT_EQ(ShowCompressCodecConfiguration(0, "JPEG image encoder"), PlexoResult(0x80070032));
 }

@@ -128,6 +128,8 @@ TEST(FrameStore, ReadersSeeWholeFramesWhileTheWriterRuns)
         store.store(i, frame.data(), frame.size());
         std::this_thread::yield();
     }
+    while (polled.load() == 0) // the last frame waits for the poller however late it runs
+        std::this_thread::yield();
     done = true;
     poller.join();
     still.join();

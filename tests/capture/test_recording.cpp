@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Decoded before the Smart Tee: the file gets raw frames.
         Variant{"decoded", "heron", true, nullptr, nullptr, "video:rawvideo"},
         // A compressor by its friendly name.
-        Variant{"compressed", "heron", false, "MJPEG Compressor", nullptr, "video:mjpeg"},
+        Variant{"compressed", "heron", false, "JPEG image encoder", nullptr, "video:mjpeg"},
         // A compressor that the AVI format cannot take: recorded without one.
         Variant{"unknown_codec", "heron", false, "Microsoft Video 1", nullptr, "video:mjpeg"},
         // Sound from the webcam's microphone, uncompressed.
@@ -148,7 +148,7 @@ TEST(RecordingCategories, CompressorsAreWhatTheAviFileTakes)
     std::vector<std::string> list;
     for (const char *p = names; *p; p += std::strlen(p) + 1)
         list.push_back(p);
-    EXPECT_NE(std::find(list.begin(), list.end(), "MJPEG Compressor"), list.end());
+    EXPECT_NE(std::find(list.begin(), list.end(), "JPEG image encoder"), list.end());
     // GStreamer's AVI writer cannot take Microsoft Video 1, so it is not offered.
     EXPECT_EQ(std::find(list.begin(), list.end(), "Microsoft Video 1"), list.end());
 
