@@ -80,7 +80,7 @@ TEST(Categories, FrameworkCategoriesListElementsByLongName)
         const char *member;
         const char *nonMember;
     } cases[] = {
-        {PLEXO_CATEGORY_VIDEO_COMPRESSORS, "MJPEG Compressor", "Video test source"},
+        {PLEXO_CATEGORY_VIDEO_COMPRESSORS, "JPEG image encoder", "Video test source"},
         {PLEXO_CATEGORY_AUDIO_RENDERERS, "Audio sink (ALSA)", "JPEG image encoder"},
         {PLEXO_CATEGORY_ALL_FILTERS, "Video test source", nullptr},
     };
