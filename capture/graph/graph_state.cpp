@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Storage of the process-wide graph objects.
 #include "graph_state.h"
+#include "graph_camera.h"
 
 #include "frame_store.h"
 
@@ -23,7 +24,7 @@ kestrix::platform::Camera *g_camera = nullptr;
 int g_grabWidth = 0, g_grabHeight = 0, g_grabBytesPerPixel = 0;
 
 namespace {
-std::unique_ptr<kestrix::platform::Camera> g_ownedCamera;
+std::shared_ptr<kestrix::platform::Camera> g_ownedCamera;
 }
 
 std::recursive_mutex &graphMutex()
@@ -42,10 +43,13 @@ void setCamera(std::unique_ptr<kestrix::platform::Camera> camera)
 {
     g_ownedCamera = std::move(camera);
     g_camera = g_ownedCamera.get();
+    // Register and property calls from other threads reach it through here.
+    setGraphCamera(g_ownedCamera);
 }
 
 void releaseCamera()
 {
+    setGraphCamera(nullptr);
     g_camera = nullptr;
     g_ownedCamera.reset();
 }

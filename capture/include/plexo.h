@@ -271,6 +271,138 @@ PLEXO_API void GetVideoFileSize(const char *file, int *width, int *height);
    frame came within 5 seconds, PLEXO_E_POINTER for null arguments,
    PLEXO_E_FAIL when the file does not decode. */
 PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame);
+/* ---- Register access ------------------------------------------------------ */
+
+/* Vendor registers of the graph's camera: a 16-bit address and one value
+   byte. Each call is one conversation with the camera: a read's two requests
+   never interleave with another thread's register call. Without a graph
+   camera nothing is sent and the result is 0 (a read leaves *value alone).
+   Otherwise the result is the failing request's error: 0x80070492 when the
+   camera lacks the property set, 0x8007048F when it is gone. */
+PLEXO_API PlexoResult WriteToASIC(int address, int value);
+PLEXO_API PlexoResult WriteToASIC_Heron(int address, int value);
+PLEXO_API PlexoResult WriteToASIC_Egret(int address, int value);
+PLEXO_API PlexoResult WriteToASIC_Plover_Heron(int address, int value);
+/* Reads write one byte (Egret: 16 bits) on success; PLEXO_E_POINTER for a
+   null value. */
+PLEXO_API PlexoResult ReadFromASIC(int address, unsigned char *value);
+PLEXO_API PlexoResult ReadFromASIC_Heron(int address, char *value);
+PLEXO_API PlexoResult ReadFromASIC_Egret(int address, short *value);
+PLEXO_API PlexoResult ReadFromASIC_Plover_Heron(int address, char *value);
+/* Plover continuous auto focus: 1 on, 0 off. */
+PLEXO_API PlexoResult SetPloverFocusMode(int mode);
+/* I2C transfers to the image sensor through the generic bridge registers;
+   byteCount above 2 counts as 2. Return 1 on success, else 0 (also without a
+   camera, and ReadFromSensor with byteCount 0 or a null value). */
+PLEXO_API int WriteToSensor(int device, int reg, int value, char byteCount);
+PLEXO_API int ReadFromSensor(int device, int reg, short *value, char byteCount);
+/* Copies the firmware text (the generic camera's USB product string from
+   "ZUD" on, at most 35 characters) into text, which must hold 36 bytes; empty
+   when no such camera is present. Returns 0, PLEXO_E_POINTER for null. */
+PLEXO_API PlexoResult GetFWVersion(char *text);
+
+/* ---- Camera properties ---------------------------------------------------- */
+
+/* Picture adjustments and camera controls of the graph's camera. Set exports
+   send the value with flags manual, except where a flag argument says: for
+   focus and exposure non-zero means automatic; for white balance the argument
+   runs the other way (non-zero manual, 0 automatic). In automatic mode the
+   camera owns the value. Query exports write value, minimum, maximum, default
+   (and flags: 1 automatic, 2 manual) only when range and value were both
+   read. Results: 0; PLEXO_E_FAIL without a graph camera; PLEXO_E_POINTER for
+   a null output; 0x80070490 for a property the camera lacks; otherwise the
+   failure of the camera call. */
+PLEXO_API PlexoResult SetBrightnessValue(int value);
+PLEXO_API PlexoResult SetContrastValue(int value);
+PLEXO_API PlexoResult SetHueValue(int value);
+PLEXO_API PlexoResult SetSaturationValue(int value);
+PLEXO_API PlexoResult SetSharpnessValue(int value);
+PLEXO_API PlexoResult SetGammaValue(int value);
+PLEXO_API PlexoResult SetColorEnableValue(int value);
+PLEXO_API PlexoResult SetWhiteBalanceValue(int value, int manual);
+PLEXO_API PlexoResult SetBacklightValue(int value);
+PLEXO_API PlexoResult SetGainValue(int value);
+PLEXO_API PlexoResult SetExposureValue(int value, int automatic);
+PLEXO_API PlexoResult SetFocusValue(int value, int automatic);
+PLEXO_API PlexoResult QueryBrightnessRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryContrastRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryHueRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QuerySaturationRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QuerySharpnessRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryGammaRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryColorEnableRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryWhiteBalanceRange(int *value, int *minimum, int *maximum,
+                                             int *defaultValue, int *flags);
+PLEXO_API PlexoResult QueryBacklightRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryGainRange(int *value, int *minimum, int *maximum, int *defaultValue);
+PLEXO_API PlexoResult QueryExposureRange(int *value, int *minimum, int *maximum, int *defaultValue,
+                                         int *flags);
+PLEXO_API PlexoResult QueryFocusRange(int *value, int *minimum, int *maximum, int *defaultValue,
+                                      int *flags);
+
+/* Opens a modal dialog of the camera's controls (each applied as it changes),
+   for the selected camera, or when none is selected the first camera named
+   "Ostrel..." or "Vevuzi...". Only in a program that runs Qt widgets: a
+   process without them gets PLEXO_E_FAIL. Returns 0 after the dialog closed
+   and when no camera matched, or the error of the device listing. owner is
+   the window the dialog belongs to. */
+PLEXO_API PlexoResult ShowCameraPropertyDialog(PlexoWindowId owner);
+/* Digital zoom of the preview: level n shows the centred 1/1.06714^n of the
+   stream, scaled up (0 = the whole picture). Returns 0; PLEXO_E_FAIL without
+   a graph with its zoom stage, or when setting the area failed;
+   PLEXO_E_INVALIDARG for a negative level. */
+PLEXO_API PlexoResult DigitalZoom(int level);
+
+/* ---- Mass storage and power ----------------------------------------------- */
+
+/* A camera disk's path: its device node ("/dev/sdb"), at most 63 characters. */
+#define PLEXO_DRIVE_PATH_SIZE 64
+
+/* Finds the camera's removable disk (inquiry vendor "Ostrel", "Vevuzi" or
+   "SigmaTel") and writes its node into path (PLEXO_DRIVE_PATH_SIZE bytes).
+   Returns 0, or 1 when there is none (path untouched). */
+PLEXO_API int MSDC_GetDriveName(char *path);
+/* Vendor SCSI commands to the disk at path. Results: 0 done, 1 the disk
+   could not be opened, 2 the command failed (outputs untouched). */
+PLEXO_API int MSDC_GetInquireData(const char *path, unsigned char *data); /* 36 bytes */
+PLEXO_API int MSDC_SwitchToCamera(const char *path);
+PLEXO_API int MSDC_PowerOn(const char *path);
+PLEXO_API int MSDC_PowerOff(const char *path);
+PLEXO_API int MSDC_QueryPower(const char *path, int *state);
+
+/* The presenter camera's configuration object (video source named
+   "Davuro Rudedered..."), held between Get and Release. CAM_GetConfigObject:
+   0 (also when no such camera exists: the object stays absent), 1 no device
+   bus, 2 the source list cannot be read, 3 no video source, 4 the camera could
+   not be opened, 5 it has no configuration object. The others: 0 done, 1
+   without the object, 2 the camera refused. */
+PLEXO_API int CAM_GetConfigObject(void);
+PLEXO_API int CAM_ReleaseConfigObject(void);
+PLEXO_API int CAM_SwitchToMSDC(void);
+PLEXO_API int CAM_SetPower(int power);
+PLEXO_API int CAM_QueryPower(int *power);
+
+/* The old model, reached through the USB device file named by the first line
+   of "$XDG_CONFIG_HOME/plexo/OSTRELPORTNAME.dat" (a file and folder only the
+   user or root may write). Results: 0 done, 1 the name file is missing or
+   untrusted, 2 the device could not be opened or refused the request.
+   OldModel_SetPower waits 8 seconds after a successful request while the
+   camera changes state. */
+PLEXO_API int OldModel_SetPower(int power);
+PLEXO_API int OldModel_QueryPower(int *power);
+
+/* ---- Wireless ------------------------------------------------------------- */
+
+/* Asks the wireless receiver (the camera the search finds) for its devices,
+   after letting it settle for 1.2 s. Writes 1 to *present when a listed
+   device is a "Ostrel Wireless Document Camera" or "Wren Wireless Dock", and 1
+   to *product6003 when that device is the product-6003 kind; 0 otherwise.
+   Returns the last request's result, the error of the search or the count
+   request, or PLEXO_E_POINTER for null outputs. */
+PLEXO_API PlexoResult WirelessDeviceList(int *present, int *product6003);
+/* Diagnostic: listens for the receiver's stream on 239.8.8.9:10028, up to ten
+   one-second tries, logging each check. Returns 0. */
+PLEXO_API PlexoResult TestFilter(void);
 
 #ifdef __cplusplus
 }

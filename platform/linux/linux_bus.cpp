@@ -3,6 +3,8 @@
 #include "linux/linux_bus.h"
 
 #include "linux/v4l2_camera.h"
+#include "linux/scsi_disk.h"
+#include "linux/usb_vendor_device.h"
 #include "platform/log.h"
 
 #include <algorithm>
@@ -124,18 +126,19 @@ std::unique_ptr<Camera> LinuxBus::openCamera(const SourceInfo &source, int *erro
     return camera;
 }
 
-std::unique_ptr<Disk> LinuxBus::openDisk(const std::string &, int *error)
+std::unique_ptr<Disk> LinuxBus::openDisk(const std::string &node, int *error)
 {
-    if (error)
-        *error = -ENOTSUP;
-    return nullptr;
+    return LinuxDisk::open(node, error);
 }
 
-std::unique_ptr<UsbDevice> LinuxBus::openUsbDevice(uint16_t, uint16_t, int *error)
+std::unique_ptr<UsbDevice> LinuxBus::openUsbDevice(uint16_t vendorId, uint16_t productId, int *error)
 {
-    if (error)
-        *error = -ENOTSUP;
-    return nullptr;
+    return LinuxUsbDevice::openIds(vendorId, productId, error);
+}
+
+std::unique_ptr<UsbDevice> LinuxBus::openUsbDeviceFile(const std::string &path, int *error)
+{
+    return LinuxUsbDevice::openFile(path, error);
 }
 
 std::unique_ptr<Mixer> LinuxBus::openMixer(const std::string &, int *error)

@@ -21,6 +21,7 @@ public:
     std::unique_ptr<Disk> openDisk(const std::string &node, int *error) override;
     std::unique_ptr<UsbDevice> openUsbDevice(uint16_t vendorId, uint16_t productId,
                                              int *error) override;
+    std::unique_ptr<UsbDevice> openUsbDeviceFile(const std::string &path, int *error) override;
     std::unique_ptr<Mixer> openMixer(const std::string &name, int *error) override;
 
 private:

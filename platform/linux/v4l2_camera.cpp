@@ -196,6 +196,9 @@ int V4l2Camera::setControl(ControlId id, const ControlValue &value)
 
 int V4l2Camera::extensionUnit(XuRequest &request)
 {
+    // Vendor ids above 255 (the Plover dock's) have no UVC selector.
+    if (request.wideSelector != 0)
+        return -EINVAL;
     uint8_t unit = request.unitId;
     if (unit == 0) {
         const auto found = std::find_if(units_.begin(), units_.end(), [&](const ExtensionUnit &u) {

@@ -6,6 +6,8 @@
 #include "platform/platform.h"
 #include "sim/control_server.h"
 #include "sim/sim_camera.h"
+#include "sim/sim_disk.h"
+#include "picture_state.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +31,21 @@ std::string hardwareIdWithRevision(uint16_t vendor, uint16_t product, uint16_t r
     char text[48];
     std::snprintf(text, sizeof text, "USB\\Vid_%04X&Pid_%04X&Rev_%04X", vendor, product, revision);
     return text;
+}
+
+// What the firmware's state does to the page the simulated source draws.
+void publishPicture(const std::string &id, const Firmware &firmware)
+{
+    const FirmwareOutward out = firmware.outward();
+    PictureState picture;
+    picture.rotation = out.rotation;
+    picture.flip = out.flip;
+    picture.mirror = out.mirror;
+    picture.lamp = out.lamp;
+    picture.textMode = out.textMode;
+    picture.powered = out.powered;
+    if (!(pictureState(id) == picture))
+        setPictureState(id, picture);
 }
 
 } // namespace
@@ -62,6 +79,9 @@ SimBus::SimBus(Scenario scenario)
         device.plugged = config.plugged;
         device.powered = config.powered;
         device.mode = config.startsInStorage ? Mode::Storage : Mode::Camera;
+        device.firmware = makeFirmware(config);
+        if (device.firmware)
+            publishPicture(config.id, *device.firmware);
         device.config = std::move(config);
         devices_.push_back(std::move(device));
     }
@@ -192,19 +212,55 @@ std::unique_ptr<Camera> SimBus::openCamera(const SourceInfo &source, int *error)
     return nullptr;
 }
 
-std::unique_ptr<Disk> SimBus::openDisk(const std::string &, int *error)
+std::unique_ptr<Disk> SimBus::openDisk(const std::string &node, int *error)
 {
-    // The simulated disk's SCSI commands arrive with the mass-storage work.
+    std::lock_guard lock(mutex_);
+    for (const auto &device : devices_) {
+        if ("/dev/sim/" + device.config.id != node)
+            continue;
+        if (!device.plugged || device.mode != Mode::Storage)
+            break;
+        if (error)
+            *error = 0;
+        return std::make_unique<SimDisk>(*this, device.config.id);
+    }
     if (error)
-        *error = -ENOTSUP;
+        *error = -ENODEV;
     return nullptr;
 }
 
-std::unique_ptr<UsbDevice> SimBus::openUsbDevice(uint16_t, uint16_t, int *error)
+std::unique_ptr<UsbDevice> SimBus::openUsbDevice(uint16_t vendorId, uint16_t productId, int *error)
 {
-    // Vendor requests of the old model arrive with the power work.
+    std::lock_guard lock(mutex_);
+    for (const auto &device : devices_) {
+        const bool storage = device.mode == Mode::Storage;
+        const uint16_t vid = storage ? device.config.storageVendorId : device.config.vendorId;
+        const uint16_t pid = storage ? device.config.storageProductId : device.config.productId;
+        if (!device.plugged || vid != vendorId || pid != productId)
+            continue;
+        if (error)
+            *error = 0;
+        return std::make_unique<SimUsbDevice>(*this, device.config.id);
+    }
     if (error)
-        *error = -ENOTSUP;
+        *error = -ENODEV;
+    return nullptr;
+}
+
+std::unique_ptr<UsbDevice> SimBus::openUsbDeviceFile(const std::string &path, int *error)
+{
+    std::lock_guard lock(mutex_);
+    for (const auto &device : devices_) {
+        if ("/dev/sim/usb/" + device.config.id != path)
+            continue;
+        if (!device.plugged)
+            break;
+        if (error)
+            *error = 0;
+        return std::make_unique<SimUsbDevice>(*this, device.config.id);
+    }
+    if (error)
+        *error = -ENODEV;
     return nullptr;
 }
 
@@ -269,6 +325,8 @@ int SimBus::setMode(const std::string &id, Mode mode)
     if (mode == Mode::Storage && !device->config.hasStorageMode)
         return -EINVAL;
     device->mode = mode;
+    if (device->firmware)
+        device->firmware->setStorageMode(mode == Mode::Storage);
     return 0;
 }
 
@@ -279,6 +337,10 @@ int SimBus::setPower(const std::string &id, bool on)
     if (!device)
         return -ENODEV;
     device->powered = on;
+    if (device->firmware) {
+        device->firmware->setPowered(on);
+        publishPicture(id, *device->firmware);
+    }
     return 0;
 }
 
@@ -295,6 +357,11 @@ int SimBus::pressKey(const std::string &id, const std::string &key)
     // like the firmware's latch.
     if (!device->plugged)
         return -ENODEV;
+    // Keys the firmware knows (freeze, capture, power) also latch in its registers.
+    if (device->firmware && device->firmware->pressKey(key) == 0) {
+        device->powered = device->firmware->outward().powered;
+        publishPicture(id, *device->firmware);
+    }
     if (device->pendingKeys.size() < 16)
         device->pendingKeys.push_back(key);
     return 0;
@@ -334,6 +401,73 @@ int SimBus::setControlValue(const std::string &id, ControlId control, const Cont
         return -ENODEV;
     device->controls[control] = value;
     return 0;
+}
+
+std::shared_ptr<Firmware> SimBus::firmwareFor(const std::string &id, Need need, int *error) const
+{
+    std::lock_guard lock(mutex_);
+    const Device *device = find(id);
+    *error = -ENODEV;
+    if (!device || !device->plugged)
+        return nullptr;
+    if ((need == Need::Camera && device->mode != Mode::Camera)
+        || (need == Need::Storage && device->mode != Mode::Storage))
+        return nullptr;
+    *error = device->firmware ? 0 : -ENOTSUP;
+    return device->firmware;
+}
+
+void SimBus::applyOutward(const std::string &id, const Firmware &firmware)
+{
+    publishPicture(id, firmware);
+    const FirmwareOutward out = firmware.outward();
+    std::lock_guard lock(mutex_);
+    Device *device = find(id);
+    if (!device)
+        return;
+    device->powered = out.powered;
+    if (device->config.hasStorageMode)
+        device->mode = out.storageMode ? Mode::Storage : Mode::Camera;
+}
+
+int SimBus::extensionUnit(const std::string &id, XuRequest &request)
+{
+    int error = 0;
+    auto firmware = firmwareFor(id, Need::Camera, &error);
+    if (!firmware)
+        return error;
+    const int result = firmware->extensionUnit(request);
+    applyOutward(id, *firmware);
+    return result;
+}
+
+int SimBus::scsi(const std::string &id, ScsiRequest &request)
+{
+    int error = 0;
+    auto firmware = firmwareFor(id, Need::Storage, &error);
+    if (!firmware)
+        return error;
+    const int result = firmware->scsi(request);
+    applyOutward(id, *firmware);
+    return result;
+}
+
+int SimBus::usbControl(const std::string &id, UsbControlRequest &request)
+{
+    int error = 0;
+    auto firmware = firmwareFor(id, Need::Any, &error);
+    if (!firmware)
+        return error;
+    const int result = firmware->usbControl(request);
+    applyOutward(id, *firmware);
+    return result;
+}
+
+std::shared_ptr<Firmware> SimBus::firmware(const std::string &id) const
+{
+    std::lock_guard lock(mutex_);
+    const Device *device = find(id);
+    return device ? device->firmware : nullptr;
 }
 
 Simulator *simulator()

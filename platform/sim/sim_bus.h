@@ -4,6 +4,7 @@
 
 #include "platform/device_bus.h"
 #include "platform/sim.h"
+#include "sim/firmware/firmware.h"
 #include "sim/scenario.h"
 
 #include <map>
@@ -36,6 +37,7 @@ public:
     std::unique_ptr<Disk> openDisk(const std::string &node, int *error) override;
     std::unique_ptr<UsbDevice> openUsbDevice(uint16_t vendorId, uint16_t productId,
                                              int *error) override;
+    std::unique_ptr<UsbDevice> openUsbDeviceFile(const std::string &path, int *error) override;
     std::unique_ptr<Mixer> openMixer(const std::string &name, int *error) override;
 
     // Simulator
@@ -52,6 +54,16 @@ public:
     int controlValue(const std::string &id, ControlId control, ControlValue *value) const;
     int setControlValue(const std::string &id, ControlId control, const ControlValue &value);
 
+    // Requests to a device's firmware (camera mode, storage mode, vendor
+    // requests); -ENODEV when it is unplugged or in the other mode, -ENOTSUP
+    // when the device has no firmware model. The firmware's effects on power,
+    // mode and picture are applied to the bus afterwards.
+    int extensionUnit(const std::string &id, XuRequest &request);
+    int scsi(const std::string &id, ScsiRequest &request);
+    int usbControl(const std::string &id, UsbControlRequest &request);
+    // The device's firmware, for tests; null when it has none.
+    std::shared_ptr<Firmware> firmware(const std::string &id) const;
+
 private:
     struct Device {
         DeviceConfig config;
@@ -61,7 +73,12 @@ private:
         Mode mode = Mode::Camera;
         std::vector<std::string> pendingKeys;
         std::map<ControlId, ControlValue> controls;
+        std::shared_ptr<Firmware> firmware;
     };
+
+    enum class Need { Camera, Storage, Any };
+    std::shared_ptr<Firmware> firmwareFor(const std::string &id, Need need, int *error) const;
+    void applyOutward(const std::string &id, const Firmware &firmware);
 
     Device *find(const std::string &id);
     const Device *find(const std::string &id) const;

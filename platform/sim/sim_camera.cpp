@@ -110,12 +110,9 @@ int SimCamera::setControl(ControlId id, const ControlValue &value)
     return bus_.setControlValue(deviceId_, id, stored);
 }
 
-int SimCamera::extensionUnit(XuRequest &)
+int SimCamera::extensionUnit(XuRequest &request)
 {
-    if (!present())
-        return -ENODEV;
-    // The firmware's register model answers here once the register protocol lands.
-    return -ENOTSUP;
+    return bus_.extensionUnit(deviceId_, request);
 }
 
 GstElement *SimCamera::createSourceElement(const VideoFormat &format)

@@ -34,8 +34,8 @@ const Expectation expectations[] = {
     {"egret", 2, 0, 7, 1, "Ostrel Egret", "usb#vid_1d4d&pid_6005"},
     // Mass storage only: no video source, the model comes from the USB ids.
     {"egret-msdc", 1, 0, 7, 0, "", ""},
-    {"presenter", 2, 0, 2, 1, "USB Visual Presenter", "usb#vid_04fc&pid_0156"},
-    {"presenter-0260", 2, 0, 2, 1, "USB Visual Presenter", "usb#vid_04fc&pid_0260"},
+    {"presenter", 2, 0, 2, 1, "Davuro Rudedered Visual Presenter", "usb#vid_04fc&pid_0156"},
+    {"presenter-0260", 2, 0, 2, 1, "Davuro Rudedered Visual Presenter", "usb#vid_04fc&pid_0260"},
     {"presenter-msdc", 1, 0, 2, 0, "", ""},
     // Not an accepted source: the old model is known by its USB id only.
     {"oldmodel", 2, 0, 1, 0, "", ""},

@@ -22,6 +22,12 @@ const Command commands[] = {
     {"record", recordCommand,
      "record FILE.avi --seconds S [--codec NAME] [--audio NAME] [--format INDEX]  an AVI"},
     {"thumbnail", thumbnailCommand, "thumbnail VIDEO.avi OUT.png  the first frame of a video file"},
+    {"reg", regCommand, "reg read|write <dialect> <address> [value] [--snapshot FILE]  vendor registers"},
+    {"prop", propCommand, "prop get|set <name> [value] [auto|manual]  camera properties"},
+    {"zoom", zoomCommand, "zoom <level> [--snapshot FILE]  digital zoom of the preview"},
+    {"fw", fwCommand, "fw                   the firmware text"},
+    {"msdc", msdcCommand, "msdc inquiry|camera|power-on|power-off|query-power  the camera disk"},
+    {"wireless", wirelessCommand, "wireless             the wireless receiver's dock"},
 };
 
 int usage(FILE *out)

@@ -36,6 +36,9 @@ public:
     // The first present device with these ids.
     virtual std::unique_ptr<UsbDevice> openUsbDevice(uint16_t vendorId, uint16_t productId,
                                                      int *error) = 0;
+    // A USB device by its device file (the usbfs node "/dev/bus/usb/001/004";
+    // the simulator's are "/dev/sim/usb/<device id>").
+    virtual std::unique_ptr<UsbDevice> openUsbDeviceFile(const std::string &path, int *error) = 0;
     // name is MixerInfo::name.
     virtual std::unique_ptr<Mixer> openMixer(const std::string &name, int *error) = 0;
 };

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// DigitalZoom: the zoom level as a crop area of the graph's zoom bin.
+#include "digital_zoom.h"
+
+#include "graph/graph_state.h"
+#include "graph/zoom_bin.h"
+
+#include "platform/log.h"
+#include "plexo.h"
+
+#include <cmath>
+
+using kestrix::platform::logLine;
+
+namespace plexo {
+
+ZoomArea zoomAreaFor(int level, int streamWidth, int streamHeight)
+{
+    const double factor = std::pow(1.06714, level);
+    ZoomArea area;
+    area.width = int(streamWidth / factor + 0.5);
+    area.height = int(streamHeight / factor + 0.5);
+    area.left = (streamWidth - area.width) / 2;
+    area.top = (streamHeight - area.height) / 2;
+    return area;
+}
+
+} // namespace plexo
+
+using namespace plexo;
+
+extern "C" PlexoResult DigitalZoom(int level)
+{
+    std::lock_guard lock(graphMutex());
+    if (!g_pZoom || !g_pMVZOOM)
+        return PLEXO_E_FAIL;
+    if (level < 0)
+        return PLEXO_E_INVALIDARG; // the zoom only enlarges
+    const int width = g_currentFormat.width, height = g_currentFormat.height;
+    if (width <= 0 || height <= 0)
+        return PLEXO_E_FAIL;
+    if (kestrix::capture::zoomSetInterpolation(g_pMVZOOM, 1) != 0) {
+        logLine("g_pZoom->put_Interpolation fail !!! ");
+        return PLEXO_E_FAIL;
+    }
+    const ZoomArea area = zoomAreaFor(level, width, height);
+    if (kestrix::capture::zoomSetArea(g_pMVZOOM, area.left, area.top, area.width, area.height) != 0) {
+        logLine("g_pZoom->PutZoomArea fail !!! ");
+        return PLEXO_E_FAIL;
+    }
+    return 0;
+}
