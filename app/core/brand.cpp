@@ -8,9 +8,12 @@ namespace {
 const std::array<BrandInfo, 3> &brandTable()
 {
     static const std::array<BrandInfo, 3> table{{
-        {1, "Kestrix", "BMP/Kestrix.ico", "BMP/Kestrix.bmp", "Kestrix2", "Kestrix 2.0"},
-        {2, "Halvex", "BMP/Halvex.ico", "BMP/Halvex.bmp", "Halvex2", "Halvex 2"},
-        {3, "Solvane", "BMP/Solvane.ico", "BMP/Solvane.bmp", "Solvane2", "Solvane 2.0"},
+        {1, "Kestrix", "BMP/Kestrix.ico", "BMP/Kestrix.bmp", "Kestrix2", "Kestrix 2.0",
+         "https://www.kestrix.example", "support@kestrix.example"},
+        {2, "Halvex", "BMP/Halvex.ico", "BMP/Halvex.bmp", "Halvex2", "Halvex 2",
+         "https://www.halvex.example", "support@halvex.example"},
+        {3, "Solvane", "BMP/Solvane.ico", "BMP/Solvane.bmp", "Solvane2", "Solvane 2.0",
+         "https://www.solvane.example", "support@solvane.example"},
     }};
     return table;
 }

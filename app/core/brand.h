@@ -11,6 +11,8 @@ struct BrandInfo {
     QString logo;             // resource path of the main window's logo
     QString settingsFolder;   // sub-folder of the settings directory
     QString captureFolder;    // name of the default capture folder
+    QString website;          // opened from the about box
+    QString supportMail;      // support contact shown in the about box
 };
 
 // The brand of the given variant (1 to 3); any other value yields variant 1.

@@ -2,10 +2,65 @@
 // The program's entry: guard, settings, translation, windows, wiring, event loop.
 #include "core/startup.h"
 
-#include <QApplication>
+#include "core/applicationwindows.h"
+#include "core/brand.h"
+#include "core/instanceguard.h"
+#include "core/language.h"
+#include "core/log.h"
+#include "core/resources.h"
+#include "core/settingsstore.h"
 
-int runApplication(int argc, char **argv)
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QTranslator>
+
+void showWarningBox(const QString &text)
 {
+    logLine(text);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.exec();
+}
+
+int runApplication(int argc, char **argv, const StartupHooks &hooks)
+{
+    QCoreApplication::addLibraryPath(resourcePath(QStringLiteral("plugins")));
     QApplication app(argc, argv);
-    return app.exec();
+    QApplication::setApplicationName(currentBrand().title);
+    QApplication::setApplicationVersion(QStringLiteral(KESTRIX_VERSION));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    const auto warn = hooks.warn ? hooks.warn : showWarningBox;
+    InstanceGuard guard;
+    switch (guard.acquire()) {
+    case InstanceGuard::Result::Acquired:
+        break;
+    case InstanceGuard::Result::AnotherInstance:
+        warn(QStringLiteral("Existing more than one application instance."));
+        return 0;
+    case InstanceGuard::Result::Failed:
+        warn(QStringLiteral("[01] Please restart the computer"));
+        return 0;
+    }
+
+    SettingsStore::initialise();
+    const int language = SettingsStore::record().Language;
+    QTranslator translator;
+    if (loadTranslation(translator, language))
+        logLine("runApplication -> translation " + translator.filePath());
+    else if (!translationFileName(language).isEmpty())
+        logLine("runApplication -> no translation " + translationFileName(language) + ", English stays");
+    QApplication::installTranslator(&translator);
+    QApplication::setFont(applicationFont(language));
+    QApplication::setWindowIcon(QIcon(imagePath(currentBrand().icon)));
+
+    // Declared after the translator and the application: destroyed before them.
+    ApplicationWindows windows;
+    createWindows(windows);
+    wireWindows(windows);
+    showMainWindow(windows);
+    if (hooks.beforeEventLoop)
+        hooks.beforeEventLoop(windows);
+    return QApplication::exec();
 }

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The program's windows: created once at start-up, wired once, destroyed at exit.
+#include "core/applicationwindows.h"
+
+#include "core/log.h"
+
+void createWindows(ApplicationWindows &windows)
+{
+    windows.aboutForm = std::make_unique<AboutForm>();
+}
+
+void wireWindows(ApplicationWindows &windows)
+{
+    // The main window's signals (ShowAboutForm() -> AboutFormShow() and the rest) are
+    // connected here once MainForm is part of the program.
+    (void)windows;
+}
+
+void showMainWindow(ApplicationWindows &windows)
+{
+    // Until the main window is built, no window asks to be shown: the event loop runs
+    // with the windows that exist, hidden, until the process is ended.
+    (void)windows;
+    logLine(QStringLiteral("showMainWindow -> no main window in this build, nothing to show"));
+}

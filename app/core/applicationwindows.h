@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The program's windows: created once at start-up, wired once, destroyed at exit.
+#pragma once
+
+#include "browser/aboutform.h"
+
+#include <memory>
+
+// One member per window, in creation order. Members are destroyed in reverse order of
+// declaration, which is the reverse order of creation. A module adds its window here,
+// creates it in createWindows() at its place in the order and wires it in wireWindows().
+struct ApplicationWindows {
+    std::unique_ptr<AboutForm> aboutForm;
+};
+
+// Creates every window, all without a parent, in the order of the members.
+void createWindows(ApplicationWindows &windows);
+
+// Connects the windows' signals and slots; where one signal has several receivers the
+// connections are made in the order their slots must run.
+void wireWindows(ApplicationWindows &windows);
+
+// Shows the main window, which brings up the others it needs.
+void showMainWindow(ApplicationWindows &windows);
