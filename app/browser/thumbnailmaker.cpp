@@ -2,7 +2,7 @@
 // Builds the list icons of the media browser from picture and video files.
 #include "browser/thumbnailmaker.h"
 
-#include "browser/browserart.h"
+#include "core/resources.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -63,8 +63,8 @@ ThumbnailMaker::ThumbnailMaker(QImage blank, QImage badge)
 
 ThumbnailMaker ThumbnailMaker::fromArtwork()
 {
-    return ThumbnailMaker(QImage(browserArtPath(QStringLiteral("ThumbnailWnd/blank.jpg"))),
-                          QImage(browserArtPath(QStringLiteral("ThumbnailWnd/Video.png"))));
+    return ThumbnailMaker(QImage(imagePath(QStringLiteral("BMP/ThumbnailWnd/blank.jpg"))),
+                          QImage(imagePath(QStringLiteral("BMP/ThumbnailWnd/Video.png"))));
 }
 
 QSize ThumbnailMaker::pictureIconSize(const QSize &pictureSize)
