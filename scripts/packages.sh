@@ -8,6 +8,7 @@ BUILD_PACKAGES=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   libopencv-videoio-dev libusb-1.0-0-dev libcairo2-dev libasound2-dev
+  libturbojpeg0-dev libjpeg62-turbo-dev libx11-dev gstreamer1.0-x gstreamer1.0-alsa
   fonts-liberation xdg-utils
 )
 
@@ -17,7 +18,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils
   clang libclang-rt-14-dev
-  ffmpeg
+  ffmpeg gstreamer1.0-plugins-base-apps
 )
 
 # Installs whatever of the given packages is missing, through sudo when not root.

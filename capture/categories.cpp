@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Device and filter categories, and the EnumCategoryFilters export.
+#include "categories.h"
+
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "result.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <gst/gst.h>
+
+using kestrix::platform::logLine;
+
+namespace plexo {
+
+namespace {
+
+struct CategoryEntry {
+    PlexoGuid guid;
+    Category category;
+};
+
+const CategoryEntry categoryTable[] = {
+    {PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES, Category::AudioCaptureSources},
+    {PLEXO_CATEGORY_AUDIO_COMPRESSORS, Category::AudioCompressors},
+    {PLEXO_CATEGORY_AUDIO_RENDERERS, Category::AudioRenderers},
+    {PLEXO_CATEGORY_ALL_FILTERS, Category::AllFilters},
+    {PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES, Category::VideoCaptureSources},
+    {PLEXO_CATEGORY_VIDEO_COMPRESSORS, Category::VideoCompressors},
+};
+
+bool sameGuid(const PlexoGuid &a, const PlexoGuid &b)
+{
+    return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3
+           && std::memcmp(a.data4, b.data4, sizeof a.data4) == 0;
+}
+
+int sourceNames(kestrix::platform::SourceCategory category, std::vector<std::string> *names)
+{
+    auto *bus = kestrix::platform::bus();
+    if (!bus)
+        return -ENODEV;
+    std::vector<kestrix::platform::SourceInfo> sources;
+    const int status = bus->listSources(category, &sources);
+    for (const auto &source : sources)
+        names->push_back(source.friendlyName);
+    return status;
+}
+
+// Element factories whose class holds every word of the filter, by long name.
+int factoryNames(std::initializer_list<const char *> classWords, std::vector<std::string> *names)
+{
+    if (!gst_is_initialized())
+        return -EAGAIN;
+    GList *factories = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_ANY,
+                                                             GST_RANK_NONE);
+    for (GList *item = factories; item; item = item->next) {
+        auto *factory = GST_ELEMENT_FACTORY(item->data);
+        const char *klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+        const char *longName =
+            gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_LONGNAME);
+        if (!klass || !longName)
+            continue;
+        const bool matches = std::all_of(classWords.begin(), classWords.end(),
+                                         [&](const char *word) { return std::strstr(klass, word); });
+        if (matches)
+            names->push_back(longName);
+    }
+    gst_plugin_feature_list_free(factories);
+    std::sort(names->begin(), names->end());
+    return 0;
+}
+
+} // namespace
+
+bool categoryOf(const PlexoGuid &guid, Category *category)
+{
+    for (const auto &entry : categoryTable) {
+        if (sameGuid(entry.guid, guid)) {
+            *category = entry.category;
+            return true;
+        }
+    }
+    return false;
+}
+
+int categoryNames(Category category, std::vector<std::string> *names)
+{
+    names->clear();
+    switch (category) {
+    case Category::VideoCaptureSources:
+        return sourceNames(kestrix::platform::SourceCategory::Video, names);
+    case Category::AudioCaptureSources:
+        return sourceNames(kestrix::platform::SourceCategory::Audio, names);
+    case Category::VideoCompressors:
+        return factoryNames({"Encoder", "Video"}, names);
+    case Category::AudioCompressors:
+        return factoryNames({"Encoder", "Audio"}, names);
+    case Category::AudioRenderers:
+        return factoryNames({"Sink", "Audio"}, names);
+    case Category::AllFilters:
+        return factoryNames({}, names);
+    }
+    return -EINVAL;
+}
+
+} // namespace plexo
+
+extern "C" {
+
+PLEXO_API PlexoResult EnumCategoryFilters(const PlexoGuid *category, char *names, int size)
+{
+    plexo::Category which;
+    if (!category || !names || !plexo::categoryOf(*category, &which)) {
+        logLine("CreateClassEnumerator fail !!!");
+        return PLEXO_E_INVALIDARG;
+    }
+    std::vector<std::string> list;
+    if (const int status = plexo::categoryNames(which, &list); status < 0) {
+        logLine("CreateClassEnumerator fail !!!");
+        return plexo::resultFromErrno(status);
+    }
+    const size_t limit = size > 0 ? static_cast<size_t>(size) : 0;
+    size_t written = 0;
+    for (const auto &name : list) {
+        if (name.empty())
+            continue;
+        if (name.size() + written >= limit)
+            return 1;
+        std::memcpy(names + written, name.c_str(), name.size() + 1);
+        written += name.size() + 1;
+    }
+    return PLEXO_S_OK;
+}
+
+} // extern "C"

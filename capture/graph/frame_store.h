@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The still-capture frame store: whole frames handed from the streaming thread to readers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace kestrix::capture {
+
+// The writer fills a slot nobody reads, then publishes it; readers copy the
+// published slot while it is pinned. Locks are held only to pick or publish
+// a slot, never during a copy, so the streaming thread never waits on a
+// reader's copy. The polling reader gets each frame at most once; a frame
+// that arrives before the previous one was taken replaces it.
+class FrameStore
+{
+public:
+    // Streaming thread. Copies `height` rows of `rowBytes` from top-down
+    // `rows` (row pitch `stride`) and stores them bottom-up. False when no
+    // memory could be had; the frame is then dropped.
+    bool storeFlipped(double sampleTime, const uint8_t *rows, size_t rowBytes, size_t stride,
+                      size_t height);
+    // Stores `length` bytes as they are.
+    bool store(double sampleTime, const uint8_t *data, size_t length);
+
+    // Polling reader: copies the newest frame unless it was taken before.
+    // Returns the bytes copied, 0 when there is no new frame.
+    size_t takeNewest(uint8_t *dest);
+    // Copies the newest complete frame, taken or not; 0 before the first frame.
+    size_t copyNewest(uint8_t *dest, double *sampleTime = nullptr);
+
+    // Forgets every frame and frees the memory no reader holds.
+    void clear();
+
+    size_t frameCount() const; // frames stored since the last clear
+
+private:
+    struct Slot {
+        std::vector<uint8_t> bytes;
+        size_t size = 0;
+        double sampleTime = 0;
+        uint64_t sequence = 0;
+        int readers = 0;
+        bool writing = false;
+    };
+    Slot *beginWrite(size_t length);
+    void endWrite(Slot *slot, double sampleTime, size_t length);
+    size_t copyPublished(uint8_t *dest, bool take, double *sampleTime);
+
+    mutable std::mutex m_mutex;
+    std::vector<std::unique_ptr<Slot>> m_slots; // grown, never shrunk while in use
+    Slot *m_published = nullptr;
+    uint64_t m_sequence = 0;
+    uint64_t m_taken = 0;
+};
+
+} // namespace kestrix::capture

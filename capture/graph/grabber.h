@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The frame tap between the decoder and the renderer (the sample grabber).
+#pragma once
+
+typedef struct _GstElement GstElement;
+
+namespace kestrix::capture {
+
+class FrameStore;
+
+// A bin (floating reference): videoconvert ! video/x-raw,format=BGRx whose
+// every frame is also copied, rows bottom-up, into `store` on the streaming
+// thread. Frames pass on unchanged to whatever follows.
+GstElement *createGrabber(const char *name, FrameStore &store);
+
+} // namespace kestrix::capture

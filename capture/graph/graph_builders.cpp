@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Graph life cycle: the three builders, ReleaseDirectXObject(_Audio), BreakPinConnection.
+#include "frame_store.h"
+#include "graph_links.h"
+#include "graph_state.h"
+#include "jpeg_decoder.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "recording.h"
+#include "renderer.h"
+#include "selection.h"
+#include "state.h"
+#include "stream_formats.h"
+#include "zoom_bin.h"
+
+#include <gst/gst.h>
+
+using kestrix::platform::logLine;
+
+namespace plexo {
+
+namespace {
+
+PlexoWindowId g_layoutWindow = 0;
+
+struct RendererKind {
+    const char *name;              // element name, the renderer's filter name
+    const char *createFail;
+    const char *addFail;
+    const char *decoderName;       // name the MJPEG decompressor is added under
+    const char *decoderCreateFail;
+    const char *decoderAddFail;
+};
+
+const RendererKind kVideoRenderer = {"Video Renderer",
+                                     "CoCreateInstance CLSID_Video Renderer Fail!!!",
+                                     "AddFilter CLSID_VideoMixingRenderer Fail!!!",
+                                     "MV MJPEGDecompressor",
+                                     "CoCreateInstance CLSID_MVMJPGDecompressor Fail!!!",
+                                     "AddFilter MJPEGDecompressor Fail!!!"};
+const RendererKind kVmr9 = {"Video Mixing Renderer 9",
+                            "CoCreateInstance CLSID_VideoMixingRenderer9 Fail!!!",
+                            "AddFilter CLSID_VideoMixingRenderer9 Fail!!!",
+                            "MJPEG Decompressor",
+                            "GetFilterComponent MJPEG Decompressor Fail!!!",
+                            "AddFilter MJPEG Decompressor Fail!!!"};
+const RendererKind kVmr7 = {"Video Mixing Renderer 7",
+                            "CoCreateInstance CLSID_VideoMixingRenderer7 Fail!!!",
+                            "AddFilter CLSID_VideoMixingRenderer7 Fail!!!",
+                            "MJPEG Decompressor",
+                            "GetFilterComponent MJPEG Decompressor Fail!!!",
+                            "AddFilter MJPEG Decompressor Fail!!!"};
+
+GstElement *addNew(GstElement *element, const char *createFail, const char *addFail)
+{
+    if (!element) {
+        logLine("%s", createFail);
+        return nullptr;
+    }
+    if (!addToGraph(element)) {
+        logLine("%s", addFail);
+        gst_object_unref(gst_object_ref_sink(element));
+        return nullptr;
+    }
+    return element;
+}
+
+void releaseGraph()
+{
+    finaliseRecording();
+    if (g_pGraph)
+        stopGraph();
+    g_PreviewState = 1;
+    unbindVideoWindow();
+    removeAllFilters();
+    if (g_pMVZOOM)
+        gst_object_unref(g_pMVZOOM);
+    if (g_pMediaEvent)
+        gst_object_unref(g_pMediaEvent);
+    if (g_pGraph)
+        gst_object_unref(g_pGraph);
+    g_pGraph = g_pVMR = g_pSrcFilter = g_pSmartTee = nullptr;
+    g_pAVIDecompressor = g_pMjpegDecompressor = g_pMVZOOM = pGrabBase = nullptr;
+    g_pMediaEvent = nullptr;
+    g_pZoom = false;
+    g_grabWidth = g_grabHeight = g_grabBytesPerPixel = 0;
+    frameStore().clear();
+    releaseCamera();
+    g_currentFormat = {};
+}
+
+PlexoResult buildGraph(const RendererKind &kind, PlexoWindowId layoutWindow)
+{
+    std::lock_guard lock(graphMutex());
+    if (g_pGraph)
+        releaseGraph(); // a second builder without a release must not leak the first graph
+    g_layoutWindow = layoutWindow;
+    g_pGraph = gst_pipeline_new("Filter Graph");
+    if (!g_pGraph) {
+        logLine("CoCreateInstance CLSID_FilterGraph Fail!!!");
+        return PLEXO_E_FAIL;
+    }
+    g_rendererName = kind.name;
+    g_pVMR = addNew(createCountingRenderer(kind.name), kind.createFail, kind.addFail);
+    g_pMediaEvent = gst_pipeline_get_bus(GST_PIPELINE(g_pGraph));
+    g_pMjpegDecompressor = addNew(kestrix::capture::createJpegDecoder(kind.decoderName),
+                                  kind.decoderCreateFail, kind.decoderAddFail);
+    g_pAVIDecompressor = addNew(gst_element_factory_make("videoconvert", "AVI Decompressor"),
+                                "GetFilterComponent AVI Decompressor Fail!!!",
+                                "AddFilter AVI Decompressor Fail!!!");
+    GstElement *tee = gst_element_factory_make("tee", "Smart Tee");
+    if (tee)
+        g_object_set(tee, "allow-not-linked", TRUE, nullptr);
+    g_pSmartTee = addNew(tee, "GetFilterComponent Smart Tee Fail!!!",
+                         "AddFilter Smart Tee Fail!!!");
+    g_pMVZOOM = kestrix::capture::createZoomBin("MV Zoom");
+    if (g_pMVZOOM)
+        gst_object_ref_sink(g_pMVZOOM);
+    else
+        logLine("CoCreateInstance CLSID_MVZoom Fail!!!");
+
+    PlexoResult result = PLEXO_S_OK;
+    auto camera = findCaptureDevice(kestrix::platform::bus(), &result);
+    if (!camera) {
+        logLine("DetectCaptureDevice fail (InitializePreviewVideo)");
+        return result != PLEXO_S_OK ? result : PLEXO_E_FAIL;
+    }
+    const auto formats = camera->formats();
+    setCamera(std::move(camera));
+    if (formats.empty()
+        || applySourceFormat(formats.front(), nativeRate(formats.front())) != PLEXO_S_OK) {
+        logLine("AddFilter fail (InitializePreviewVideo) in GetDirectXObject");
+        return PLEXO_E_FAIL;
+    }
+    return PLEXO_S_OK;
+}
+
+} // namespace
+
+PlexoWindowId layoutWindow()
+{
+    return g_layoutWindow;
+}
+
+} // namespace plexo
+
+extern "C" {
+
+PLEXO_API PlexoResult GetDirectXObject(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow)
+{
+    (void)notifyWindow; // bus messages are collected by OnHandleGraphEvent instead
+    return plexo::buildGraph(plexo::kVideoRenderer, layoutWindow);
+}
+
+PLEXO_API PlexoResult GetDirectXObject_VMR9(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow)
+{
+    (void)notifyWindow;
+    logLine("Enter GetDirectXObject_VMR9 !!!");
+    const PlexoResult result = plexo::buildGraph(plexo::kVmr9, layoutWindow);
+    if (result == PLEXO_S_OK)
+        logLine("Enter GetDirectXObject_VMR9  End !!!");
+    return result;
+}
+
+PLEXO_API PlexoResult GetDirectXObject_VMR7(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow)
+{
+    (void)notifyWindow;
+    logLine("Enter GetDirectXObject_VMR7 !!!");
+    return plexo::buildGraph(plexo::kVmr7, layoutWindow);
+}
+
+PLEXO_API PlexoResult ReleaseDirectXObject(void)
+{
+    std::lock_guard lock(plexo::graphMutex());
+    plexo::releaseGraph();
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult ReleaseDirectXObject_Audio(void)
+{
+    std::lock_guard lock(plexo::graphMutex());
+    plexo::finaliseRecording();
+    plexo::removeAllFilters();
+    plexo::releaseAudioSource();
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult BreakPinConnection(void)
+{
+    using namespace plexo;
+    std::lock_guard lock(graphMutex());
+    struct Entry {
+        GstElement *element;
+        const char *output;
+        const char *failure;
+    };
+    const Entry entries[] = {
+        {g_pSrcFilter, "src", "g_pSrcFilter g_pGraph->Disconnect fail !!"},
+        {g_pSmartTee, "src_1", "g_pSmartTee g_pGraph->Disconnect fail !!"},
+        {g_pMjpegDecompressor, "src", "g_pMjpegDecompressor g_pGraph->Disconnect fail !!"},
+        {g_pAVIDecompressor, "src", "g_pAVIDecompressor g_pGraph->Disconnect fail !!"},
+        {g_pVMR, nullptr, "g_pVMR g_pGraph->Disconnect fail !!"},
+    };
+    if (g_pGraph)
+        stopGraph();
+    for (const Entry &entry : entries) {
+        if (!entry.element)
+            continue;
+        for (const char *name : {"sink", entry.output}) {
+            if (!name)
+                continue;
+            GstPad *pad = gst_element_get_static_pad(entry.element, name);
+            if (!pad)
+                continue;
+            if (GstPad *peer = gst_pad_get_peer(pad)) {
+                const gboolean ok = GST_PAD_IS_SRC(pad) ? gst_pad_unlink(pad, peer)
+                                                         : gst_pad_unlink(peer, pad);
+                if (!ok)
+                    logLine("%s", entry.failure);
+                gst_object_unref(peer);
+            }
+            gst_object_unref(pad);
+        }
+    }
+    return PLEXO_S_OK;
+}
+
+} // extern "C"

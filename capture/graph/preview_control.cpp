@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Running the preview: start, stop, pause, state changes, frame count, native size, events.
+#include "graph_links.h"
+#include "graph_state.h"
+#include "platform/log.h"
+#include "recording.h"
+#include "renderer.h"
+#include "state.h"
+
+#include <gst/gst.h>
+
+using kestrix::platform::logLine;
+
+namespace plexo {
+
+namespace {
+
+// A camera that never starts must not hang the caller.
+constexpr unsigned kStartTimeoutMs = 5000;
+
+int resolutionCodeFor(int width, int height)
+{
+    struct Size {
+        int width, height, code;
+    };
+    static const Size sizes[] = {{640, 480, 2},   {800, 600, 3},    {1024, 768, 4},
+                                 {1280, 720, 5},  {1280, 800, 6},   {1280, 960, 7},
+                                 {1280, 1024, 8}, {1600, 1200, 9},  {1920, 1080, 10},
+                                 {2048, 1536, 11}};
+    for (const Size &size : sizes)
+        if (size.width == width && size.height == height)
+            return size.code;
+    return 0;
+}
+
+bool isFromSource(GstMessage *message)
+{
+    for (GstObject *o = GST_MESSAGE_SRC(message); o; o = GST_OBJECT_PARENT(o))
+        if (o == GST_OBJECT(g_pSrcFilter))
+            return true;
+    return false;
+}
+
+} // namespace
+
+PlexoResult resultForError(const GError *error)
+{
+    if (error && error->domain == GST_RESOURCE_ERROR) {
+        switch (error->code) {
+        case GST_RESOURCE_ERROR_NO_SPACE_LEFT:
+            return PlexoResult(0x80070070);
+        case GST_RESOURCE_ERROR_NOT_FOUND:
+        case GST_RESOURCE_ERROR_OPEN_WRITE:
+        case GST_RESOURCE_ERROR_OPEN_READ_WRITE:
+            return PlexoResult(0x80070002);
+        case GST_RESOURCE_ERROR_WRITE:
+        case GST_RESOURCE_ERROR_SEEK:
+        case GST_RESOURCE_ERROR_CLOSE:
+            return PlexoResult(0x800703EE); // the file was changed or removed under us
+        default:
+            break;
+        }
+    }
+    return PLEXO_E_FAIL;
+}
+
+} // namespace plexo
+
+using namespace plexo;
+
+extern "C" {
+
+PLEXO_API PlexoResult StartPreviewVideo(void)
+{
+    std::lock_guard lock(graphMutex());
+    if (!g_pGraph)
+        return PLEXO_E_FAIL;
+    if (g_PreviewState == 3)
+        return PLEXO_S_OK;
+    const PlexoResult result = runGraph(kStartTimeoutMs);
+    if (result == PLEXO_S_OK)
+        g_PreviewState = 3;
+    return result;
+}
+
+PLEXO_API PlexoResult StopPreviewVideo(void)
+{
+    std::lock_guard lock(graphMutex());
+    finaliseRecording();
+    const PlexoResult result = stopGraph();
+    g_PreviewState = 1;
+    return result;
+}
+
+PLEXO_API PlexoResult PauseStream(void)
+{
+    std::lock_guard lock(graphMutex());
+    if (!g_pGraph)
+        return PLEXO_E_FAIL;
+    const PlexoResult result =
+        gst_element_set_state(g_pGraph, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE
+            ? PLEXO_E_FAIL
+            : PLEXO_S_OK;
+    g_PreviewState = 2;
+    return result;
+}
+
+PLEXO_API PlexoResult ChangePreviewState(int stop, int *state)
+{
+    std::lock_guard lock(graphMutex());
+    if (!state)
+        return PLEXO_E_POINTER;
+    if (!g_pGraph) {
+        *state = 1;
+        return PLEXO_S_OK;
+    }
+    if (stop) {
+        finaliseRecording();
+        const PlexoResult result = stopGraph();
+        g_PreviewState = 1;
+        *state = 1;
+        return result;
+    }
+    if (g_PreviewState == 3) {
+        *state = 3;
+        return PLEXO_S_OK;
+    }
+    const PlexoResult result = runGraph(kStartTimeoutMs);
+    g_PreviewState = 3;
+    *state = 3;
+    return result;
+}
+
+PLEXO_API void GetFrameRate(int *frames)
+{
+    std::lock_guard lock(graphMutex());
+    if (!frames)
+        return;
+    if (!g_pVMR) {
+        logLine("QueryInterface IID_IQualProp fail !!!!");
+        *frames = 0;
+        return;
+    }
+    *frames = int(renderedFrames());
+}
+
+PLEXO_API PlexoResult GetNativeVideoSize(int *width, int *height, int *resolutionCode)
+{
+    std::lock_guard lock(graphMutex());
+    if (!width || !height || !resolutionCode)
+        return PLEXO_E_POINTER;
+    if (!g_pVMR) {
+        *width = 640;
+        *height = 480;
+        return PLEXO_E_FAIL;
+    }
+    int w = 0, h = 0;
+    if (!rendererVideoSize(&w, &h)) {
+        // Before the first frame the renderer will get the stream's size.
+        w = g_currentFormat.width;
+        h = g_currentFormat.height;
+    }
+    if (w <= 0 || h <= 0) {
+        *resolutionCode = 0;
+        return PLEXO_E_FAIL;
+    }
+    *width = w;
+    *height = h;
+    *resolutionCode = resolutionCodeFor(w, h);
+    return *resolutionCode ? PLEXO_S_OK : PLEXO_E_FAIL;
+}
+
+PLEXO_API PlexoResult OnHandleGraphEvent(void)
+{
+    std::lock_guard lock(graphMutex());
+    if (!g_pMediaEvent)
+        return PLEXO_E_POINTER;
+    PlexoResult remembered = PLEXO_S_OK;
+    while (GstMessage *message = gst_bus_pop_filtered(
+               g_pMediaEvent, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_WARNING))) {
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+            GError *error = nullptr;
+            gst_message_parse_error(message, &error, nullptr);
+            const bool deviceLost = isFromSource(message);
+            if (!deviceLost || isRecordingMessage(message))
+                remembered = resultForError(error);
+            logLine("hr = 0x%.8X", unsigned(deviceLost ? 0 : remembered));
+            g_clear_error(&error);
+            if (isRecordingMessage(message) || deviceLost)
+                finaliseRecording(); // keep what was written playable
+            gst_message_unref(message);
+            if (deviceLost)
+                break;
+            continue;
+        }
+        gst_message_unref(message);
+    }
+    return remembered;
+}
+
+PLEXO_API void VideoWindow_Show(void)
+{
+    std::lock_guard lock(graphMutex());
+    if (g_pVideoWindow)
+        setVideoVisible(true);
+}
+
+PLEXO_API void VideoWindow_Hide(void)
+{
+    std::lock_guard lock(graphMutex());
+    if (g_pVideoWindow)
+        setVideoVisible(false);
+}
+
+PLEXO_API PlexoResult RepaintFullScreenVideo(void)
+{
+    if (!g_pVideoWindow)
+        return PLEXO_S_OK;
+    return placeVideoFullWindow();
+}
+
+} // extern "C"

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The recording branch: Smart Tee capture output into an AVI file.
+#pragma once
+
+#include "plexo.h"
+
+#include <string>
+
+typedef struct _GstMessage GstMessage;
+
+namespace plexo {
+
+// Sends end-of-stream through the recording branch, waits (bounded) until
+// the file is closed, then takes the branch out. Nothing without a branch.
+void finaliseRecording();
+void releaseAudioSource();
+// True when a bus message comes from an element of the recording branch.
+bool isRecordingMessage(GstMessage *message);
+
+// The video encoders the AVI multiplexer accepts, by friendly name; the
+// factory name for a friendly name (case-insensitive), empty when none.
+std::string videoEncoderFactory(const char *friendlyName);
+
+} // namespace plexo

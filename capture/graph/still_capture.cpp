@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copying frames out of the frame store: the still-capture exports.
+#include "frame_store.h"
+#include "graph_state.h"
+#include "platform/log.h"
+
+#include <atomic>
+
+using kestrix::platform::logLine;
+
+namespace {
+std::atomic<bool> g_grabFlag{false};
+}
+
+extern "C" {
+
+PLEXO_API PlexoResult CaptureStillImageToFile(unsigned char *dest)
+{
+    if (!dest)
+        return PLEXO_E_POINTER;
+    plexo::frameStore().copyNewest(dest);
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult CaptureStillImageToFile2(unsigned char *dest, int *got)
+{
+    if (!dest || !got)
+        return PLEXO_E_POINTER;
+    g_grabFlag = true;
+    *got = plexo::frameStore().takeNewest(dest) > 0 ? 1 : 0;
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult StartGrabImage(void)
+{
+    g_grabFlag = true;
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult StopGrabImage(void)
+{
+    g_grabFlag = false;
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult OnCaptureBitmap(void)
+{
+    logLine("Enter OnCaptureBitmap !!!!");
+    return PLEXO_S_OK;
+}
+
+} // extern "C"

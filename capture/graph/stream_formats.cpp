@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// SetStreamFormat, GetResolutionInfo, GetCurrentResolutionInfo and the format selection.
+#include "stream_formats.h"
+
+#include "graph_links.h"
+#include "graph_state.h"
+#include "platform/log.h"
+#include "state.h"
+
+#include <gst/gst.h>
+
+#include <cstdio>
+#include <cstring>
+
+using kestrix::platform::logLine;
+using kestrix::platform::VideoFormat;
+
+namespace plexo {
+
+std::string resolutionString(const VideoFormat &format)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%s,%dx%d", format.fourcc.c_str(), format.width,
+                  format.height < 0 ? -format.height : format.height);
+    return text;
+}
+
+bool isListedWidth(int width)
+{
+    for (int listed : {320, 640, 800, 1024, 1280, 1600, 1920, 2048})
+        if (width == listed)
+            return true;
+    return false;
+}
+
+long long frameTimeFor(int fps, long long capabilityFrameTime)
+{
+    if (fps == 100)
+        return capabilityFrameTime;
+    return fps > 0 ? 10000000LL / fps : 0;
+}
+
+int nativeRate(const VideoFormat &format)
+{
+    return format.framesPerSecond.empty() ? 30 : format.framesPerSecond.front();
+}
+
+namespace {
+
+// Swaps the source element and relinks it to where the old one led.
+PlexoResult replaceSource(GstElement *source)
+{
+    GstPad *peer = nullptr;
+    if (g_pSrcFilter) {
+        GstPad *oldPad = gst_element_get_static_pad(g_pSrcFilter, "src");
+        if (oldPad) {
+            peer = gst_pad_get_peer(oldPad);
+            if (peer)
+                gst_pad_unlink(oldPad, peer);
+            gst_object_unref(oldPad);
+        }
+        gst_element_set_state(g_pSrcFilter, GST_STATE_NULL);
+        gst_bin_remove(GST_BIN(g_pGraph), g_pSrcFilter);
+        g_pSrcFilter = nullptr;
+    }
+    gst_object_set_name(GST_OBJECT(source), "Video Capture Sources");
+    if (!addToGraph(source)) {
+        if (peer)
+            gst_object_unref(peer);
+        return PLEXO_E_FAIL;
+    }
+    g_pSrcFilter = source;
+    PlexoResult result = PLEXO_S_OK;
+    if (peer) {
+        GstPad *pad = gst_element_get_static_pad(source, "src");
+        if (gst_pad_link(pad, peer) != GST_PAD_LINK_OK)
+            result = PLEXO_E_FAIL;
+        gst_object_unref(pad);
+        gst_object_unref(peer);
+    }
+    return result;
+}
+
+} // namespace
+
+PlexoResult applySourceFormat(const VideoFormat &format, int fps)
+{
+    if (!g_camera || !g_pGraph)
+        return PLEXO_E_FAIL;
+    VideoFormat chosen = format;
+    chosen.framesPerSecond = {fps};
+    GstElement *source = g_camera->createSourceElement(chosen);
+    if (!source)
+        return PLEXO_E_FAIL;
+    const PlexoResult result = replaceSource(source);
+    if (result == PLEXO_S_OK)
+        g_currentFormat = {format.fourcc, format.width, format.height, fps};
+    return result;
+}
+
+PlexoResult selectStreamFormat(int formatIndex, int fps, bool zeroSizeRetry, bool logHr)
+{
+    if (!g_camera) {
+        logLine("IID_IAMStreamConfig->FindInterface fail");
+        return PLEXO_E_FAIL;
+    }
+    const std::vector<VideoFormat> formats = g_camera->formats();
+    if (formats.empty()) {
+        logLine("g_pConfig->GetNumberOfCapabilities fail");
+        return PLEXO_E_FAIL;
+    }
+    const int count = int(formats.size());
+    bool readOk = formatIndex >= 0 && formatIndex < count;
+    if (!readOk)
+        logLine("g_pConfig->GetStreamCaps fail");
+    VideoFormat format = formats[readOk ? formatIndex : 0];
+    if (zeroSizeRetry && (format.width == 0 || format.height == 0)) {
+        const int retry = 2 * formatIndex;
+        readOk = retry >= 0 && retry < count;
+        if (!readOk)
+            logLine("g_pConfig->GetStreamCaps fail");
+        format = formats[readOk ? retry : 0];
+        logLine("New Format :: %s,%dx%d", format.fourcc.c_str(), format.width,
+                format.height < 0 ? -format.height : format.height);
+    }
+    g_currentFormat.width = format.width;
+    g_currentFormat.height = format.height < 0 ? -format.height : format.height;
+    int rate = nativeRate(format);
+    if (fps != 100) {
+        const long long frameTime = frameTimeFor(fps, 0);
+        if (!readOk)
+            logLine("pdvi->AvgTimePerFrame fail");
+        if (frameTime > 0)
+            rate = int((10000000LL + frameTime / 2) / frameTime);
+    }
+    const PlexoResult result = applySourceFormat(format, rate);
+    if (result != PLEXO_S_OK) {
+        logLine("g_pConfig->SetFormat fail");
+        if (logHr)
+            logLine("hr = 0x%.8X", unsigned(result));
+    }
+    return result;
+}
+
+} // namespace plexo
+
+extern "C" {
+
+PLEXO_API PlexoResult SetStreamFormat(int formatIndex, int fps)
+{
+    std::lock_guard lock(plexo::graphMutex());
+    return plexo::selectStreamFormat(formatIndex, fps, false, false);
+}
+
+PLEXO_API PlexoResult GetResolutionInfo(int *count, char *text, int formatIndex)
+{
+    std::lock_guard lock(plexo::graphMutex());
+    if (!count || !text)
+        return PLEXO_E_POINTER;
+    if (!plexo::g_camera)
+        return PLEXO_E_FAIL;
+    const auto formats = plexo::g_camera->formats();
+    *count = int(formats.size());
+    if (formatIndex < 0 || formatIndex >= int(formats.size()))
+        return PLEXO_E_INVALIDARG;
+    const VideoFormat &format = formats[formatIndex];
+    const std::string line = plexo::isListedWidth(format.width) ? plexo::resolutionString(format)
+                                                                 : std::string("Invalid");
+    plexo::copyBounded(text, 29, line.c_str());
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult GetCurrentResolutionInfo(int *formatIndex)
+{
+    std::lock_guard lock(plexo::graphMutex());
+    if (!formatIndex)
+        return PLEXO_E_POINTER;
+    if (!plexo::g_camera || plexo::g_currentFormat.fourcc.empty())
+        return PLEXO_E_FAIL;
+    VideoFormat current;
+    current.fourcc = plexo::g_currentFormat.fourcc;
+    current.width = plexo::g_currentFormat.width;
+    current.height = plexo::g_currentFormat.height;
+    const std::string wanted = plexo::resolutionString(current);
+    const auto formats = plexo::g_camera->formats();
+    for (size_t i = 0; i < formats.size(); ++i) {
+        if (plexo::resolutionString(formats[i]) == wanted) {
+            *formatIndex = int(i);
+            break;
+        }
+    }
+    return PLEXO_S_OK;
+}
+
+} // extern "C"

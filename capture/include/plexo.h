@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// PlexoDLL: the capture library's flat C interface, the one public header.
+#ifndef PLEXO_H
+#define PLEXO_H
+
+#include <stdint.h>
+#include <wchar.h>
+
+#if defined(PLEXO_BUILDING_LIBRARY)
+#define PLEXO_API __attribute__((visibility("default")))
+#else
+#define PLEXO_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Plain types ---------------------------------------------------------- */
+
+/* Result of graph, preview, property and recording calls: 0 success, else a
+   32-bit failure code with the values below. */
+typedef int32_t PlexoResult;
+
+#define PLEXO_S_OK ((PlexoResult)0)
+#define PLEXO_E_FAIL ((PlexoResult)0x80004005)
+#define PLEXO_E_POINTER ((PlexoResult)0x80004003)
+#define PLEXO_E_NOTIMPL ((PlexoResult)0x80004001)
+#define PLEXO_E_OUTOFMEMORY ((PlexoResult)0x8007000E)
+#define PLEXO_E_INVALIDARG ((PlexoResult)0x80070057)
+
+/* A window: its X11 window id, 0 for none. */
+typedef uintptr_t PlexoWindowId;
+
+typedef struct PlexoRect {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+} PlexoRect;
+
+/* 0x00BBGGRR */
+typedef uint32_t PlexoColorRef;
+
+typedef struct PlexoGuid {
+    uint32_t data1;
+    uint16_t data2;
+    uint16_t data3;
+    uint8_t data4[8];
+} PlexoGuid;
+
+/* Device categories for EnumCategoryFilters. */
+#define PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES \
+    { 0x33D9A762, 0x90C8, 0x11D0, { 0xBD, 0x43, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+#define PLEXO_CATEGORY_AUDIO_COMPRESSORS \
+    { 0x33D9A761, 0x90C8, 0x11D0, { 0xBD, 0x43, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+#define PLEXO_CATEGORY_AUDIO_RENDERERS \
+    { 0xE0F158E1, 0xCB04, 0x11D0, { 0xBD, 0x4E, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+#define PLEXO_CATEGORY_ALL_FILTERS \
+    { 0x083863F1, 0x70DE, 0x11D0, { 0xBD, 0x40, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+#define PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES \
+    { 0x860BB310, 0x5D01, 0x11D0, { 0xBD, 0x3B, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+#define PLEXO_CATEGORY_VIDEO_COMPRESSORS \
+    { 0x33D9A760, 0x90C8, 0x11D0, { 0xBD, 0x43, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } }
+
+/* ---- Library set-up ------------------------------------------------------- */
+
+/* Checks that the media framework can render video. 0 on success (library
+   state becomes "stopped"); PLEXO_E_FAIL when no video sink is available. */
+PLEXO_API PlexoResult InitializeDirectX(void);
+/* Counterpart of InitializeDirectX; returns 0. */
+PLEXO_API PlexoResult UninitializeDirectX(void);
+/* Logs "Enter PlexoDLL ---> Test !!!"; returns 0. */
+PLEXO_API int TestDLL(void);
+
+/* No-operation entries kept for callers of the full interface: ignore the
+   argument, return 0. */
+PLEXO_API int AddAudioSource(int unused);
+PLEXO_API int GetDirectXObject_Audio(int unused);
+PLEXO_API int SetMicVolume_1(int unused);
+PLEXO_API int GetMicVolume_1(int unused);
+
+/* ---- Video window --------------------------------------------------------- */
+
+/* Letterboxes the video inside the host window for the aspect of a resolution
+   code (2 = 640x480 ... 11 = 2048x1536; 5 and 10 are 16:9, 6 is 16:10, 8 is
+   5:4, anything else 4:3). 0 without a video window, else the result of
+   placing it. */
+PLEXO_API PlexoResult RepaintVideo(int resolutionCode);
+/* Windowless rendering is never used: both return PLEXO_E_FAIL. */
+PLEXO_API PlexoResult OnResizeVideoWindow(const PlexoRect *destination);
+PLEXO_API PlexoResult SetBorderColor(PlexoColorRef colour);
+
+/* ---- Device discovery ----------------------------------------------------- */
+
+/* Looks for the camera as a graph would. Writes 1 (found) or 0 to *found;
+   returns 0, PLEXO_E_FAIL when no camera qualifies, PLEXO_E_POINTER for a
+   null pointer, or the error of the device listing. */
+PLEXO_API PlexoResult DetectCaptureDeviceEx(char *found);
+/* Writes 1 when any video capture source is present, else 0; returns 0, or
+   PLEXO_E_FAIL for an empty list, or the error of the device listing. */
+PLEXO_API PlexoResult DetectCaptureDeviceEx_USB(char *found);
+/* Writes the device type from the USB hardware ids: 0 none, 1 a camera in
+   mass-storage mode, 2 a camera in video mode. Returns 0 when a known camera
+   was found, 2 when none, 1 when the USB device list cannot be read (or the
+   pointer is null). */
+PLEXO_API int EnumOstrelDeviceType(char *type);
+/* Writes a model code from the USB hardware ids; returns 0, 2 or 1 as above. */
+PLEXO_API int EnumOstrelDeviceModel(char *model);
+/* Writes the camera model code (0 none or unknown, 1 old model, 2 presenter,
+   3 generic register model, 4 wireless Wren, 5 key-pad model, 6 Heron,
+   7 Egret); returns 1 (0 for a null pointer). */
+PLEXO_API int Query_DeviceModel(int *model);
+/* 0 on Linux. */
+PLEXO_API int IsVistaOS(void);
+/* 1 when the process runs with effective user id 0, else 0. */
+PLEXO_API int IsAdministrator(void);
+
+/* ---- Categories ----------------------------------------------------------- */
+
+/* Packs the names of a category's devices into names, each NUL-terminated.
+   Returns 1 when the next name would not fit (the names so far are kept),
+   0 otherwise (also for an empty category), PLEXO_E_INVALIDARG for an unknown
+   category or bad arguments, or the error of the device listing. */
+PLEXO_API PlexoResult EnumCategoryFilters(const PlexoGuid *category, char *names, int size);
+
+/* ---- Graph life cycle ----------------------------------------------------- */
+
+/* Build the one media graph for the selected camera: renderer, decoders, Smart
+   Tee, zoom stage and the camera source (at its first format). The three
+   differ only in the renderer's name. notifyWindow is not used (collect
+   events with OnHandleGraphEvent); layoutWindow's client area sizes the video.
+   0, or the camera search's error (PLEXO_E_FAIL when no camera qualifies). */
+PLEXO_API PlexoResult GetDirectXObject(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow);
+PLEXO_API PlexoResult GetDirectXObject_VMR9(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow);
+PLEXO_API PlexoResult GetDirectXObject_VMR7(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow);
+/* Stops the graph (closing a recording properly first), frees every element,
+   the camera and the frame store. Returns 0. */
+PLEXO_API PlexoResult ReleaseDirectXObject(void);
+/* Removes every element of the graph and drops the recording's audio source. 0. */
+PLEXO_API PlexoResult ReleaseDirectXObject_Audio(void);
+/* Stops the graph and unlinks the camera, Smart Tee, decoders and renderer. 0. */
+PLEXO_API PlexoResult BreakPinConnection(void);
+
+/* ---- Preview and formats -------------------------------------------------- */
+
+/* The preview chains. Each links the graph, ends in the frame tap and the
+   renderer (drawing into host when it is a window on a reachable display,
+   otherwise only counting frames) and leaves the graph stopped. They do
+   nothing and return 0 until UninitializePreviewVideo follows a successful
+   one. 0 or the error of the failing link. tag is stored, nothing more.
+   Without "_Simple" the camera stream is decoded before the Smart Tee,
+   with it after (the capture output then carries the camera's own frames). */
+PLEXO_API PlexoResult InitializePreviewVideo(int tag, PlexoWindowId host);
+PLEXO_API PlexoResult InitializePreviewVideo_MJPG(int tag, PlexoWindowId host);
+PLEXO_API PlexoResult InitializePreviewVideo_Simple(int tag, PlexoWindowId host);
+PLEXO_API PlexoResult InitializePreviewVideo_MJPG_Simple(int tag, PlexoWindowId host);
+/* As above after choosing format formatIndex (out of range: format 0) at fps
+   frames per second (100: the format's own rate), with the zoom stage. */
+PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat(int formatIndex, int fps, int tag,
+                                                             PlexoWindowId host);
+PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat_Simple(int formatIndex, int fps,
+                                                                    int tag, PlexoWindowId host);
+PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat_Advance(int formatIndex, int fps,
+                                                                     char useZoom, int tag,
+                                                                     PlexoWindowId host);
+/* Allows the next preview chain; returns 0. */
+PLEXO_API PlexoResult UninitializePreviewVideo(void);
+/* Runs the graph. 0 (also when already running), PLEXO_E_FAIL without a
+   graph or when it cannot start, 0x800705B4 when it has not started within
+   5 seconds. */
+PLEXO_API PlexoResult StartPreviewVideo(void);
+/* Stops the graph (a recording is closed first); 0 or PLEXO_E_FAIL. */
+PLEXO_API PlexoResult StopPreviewVideo(void);
+/* Pauses the graph; 0 or PLEXO_E_FAIL. */
+PLEXO_API PlexoResult PauseStream(void);
+/* stop != 0 stops, else runs; writes the new state (1 stopped, 3 running) to
+   *state; 0 or the error of the state change. */
+PLEXO_API PlexoResult ChangePreviewState(int stop, int *state);
+/* Chooses format formatIndex at fps (100: its own rate) for the camera
+   source; 0 or PLEXO_E_FAIL. */
+PLEXO_API PlexoResult SetStreamFormat(int formatIndex, int fps);
+/* Writes the number of formats to *count and format formatIndex as
+   "MJPG,1024x768" (or "Invalid" for an unusual width; at most 28 characters)
+   to text. 0, PLEXO_E_INVALIDARG for an index out of range, PLEXO_E_FAIL
+   without a graph, PLEXO_E_POINTER for null pointers. */
+PLEXO_API PlexoResult GetResolutionInfo(int *count, char *text, int formatIndex);
+/* Writes the index of the first format equal to the current one (untouched
+   when none is). 0, PLEXO_E_FAIL without a graph. */
+PLEXO_API PlexoResult GetCurrentResolutionInfo(int *formatIndex);
+/* Writes the number of frames the renderer drew since the graph started. */
+PLEXO_API void GetFrameRate(int *frames);
+/* Writes the video size and its resolution code (Part of RepaintVideo's
+   table). Without a graph writes 640 x 480 and returns PLEXO_E_FAIL; a size
+   not in the table writes code 0 and returns PLEXO_E_FAIL. */
+PLEXO_API PlexoResult GetNativeVideoSize(int *width, int *height, int *resolutionCode);
+/* Shows / hides the video in the host window (frames are not drawn while hidden). */
+PLEXO_API void VideoWindow_Show(void);
+PLEXO_API void VideoWindow_Hide(void);
+/* Places the video over the whole host window; 0 without a video window. */
+PLEXO_API PlexoResult RepaintFullScreenVideo(void);
+/* Collects the graph's pending errors: returns the last one's code
+   (0x80070070 disk full, 0x80070002 file cannot be opened, 0x800703EE the
+   file went away, PLEXO_E_FAIL otherwise) or 0; stops at a lost camera.
+   A recording hit by an error or a lost camera is closed properly.
+   PLEXO_E_POINTER without a graph. */
+PLEXO_API PlexoResult OnHandleGraphEvent(void);
+
+/* ---- Still capture -------------------------------------------------------- */
+
+/* Copies the newest complete frame (width x height x 4 bytes, BGRx rows
+   bottom-up; size from GetNativeVideoSize) into dest. Copies nothing before
+   the first frame. 0, PLEXO_E_POINTER for null. */
+PLEXO_API PlexoResult CaptureStillImageToFile(unsigned char *dest);
+/* Copies the newest frame if this reader has not had it yet: *got = 1, else
+   *got = 0. Each frame is handed out at most once. 0, PLEXO_E_POINTER. */
+PLEXO_API PlexoResult CaptureStillImageToFile2(unsigned char *dest, int *got);
+/* Set / clear a grab flag; return 0. */
+PLEXO_API PlexoResult StartGrabImage(void);
+PLEXO_API PlexoResult StopGrabImage(void);
+/* Logs "Enter OnCaptureBitmap !!!!"; returns 0. */
+PLEXO_API PlexoResult OnCaptureBitmap(void);
+
+/* ---- Recording ------------------------------------------------------------ */
+
+/* Records the Smart Tee's capture output into the AVI file (UTF-32 path of
+   at most 255 characters), through the video encoder of that friendly name
+   when given and found (else the camera's frames as they are), with sound
+   from the named audio capture source when given (uncompressed PCM).
+   StartCaptureVideo records at once; _UVC holds the video until
+   StartRecordVideo (sound from 10 s); _Plover starts both at 12 s of stream
+   time. 0, PLEXO_E_POINTER for a null file, PLEXO_E_FAIL when the branch
+   cannot be built or the audio source is unknown. */
+PLEXO_API PlexoResult StartCaptureVideo(const wchar_t *file, const char *videoCodec,
+                                        const char *audioDevice);
+PLEXO_API PlexoResult StartCaptureVideo_UVC(const wchar_t *file, const char *videoCodec,
+                                            const char *audioDevice, int reserved);
+PLEXO_API PlexoResult StartCaptureVideo_Plover(const wchar_t *file, const char *videoCodec,
+                                               const char *audioDevice, int reserved);
+/* Releases the held video at once and the sound 500 ms later. 0, or
+   PLEXO_E_FAIL without a recording. */
+PLEXO_API PlexoResult StartRecordVideo(void);
+/* Closes the file properly (bounded wait) and takes the branch out. 0. */
+PLEXO_API PlexoResult StopCaptureVideo(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* PLEXO_H */

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The real device bus: GStreamer's device monitor for sources, sysfs for USB facts.
+#include "linux/linux_bus.h"
+
+#include "platform/log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <gst/gst.h>
+
+namespace kestrix::platform {
+
+namespace {
+
+std::string stringProperty(const GstStructure *properties, const char *name)
+{
+    const char *value = properties ? gst_structure_get_string(properties, name) : nullptr;
+    return value ? value : "";
+}
+
+// The device node a source stands for, whichever provider listed it.
+std::string nodeOf(GstDevice *device)
+{
+    GstStructure *properties = gst_device_get_properties(device);
+    std::string node = stringProperty(properties, "api.v4l2.path");
+    if (node.empty())
+        node = stringProperty(properties, "device.path");
+    if (node.empty())
+        node = stringProperty(properties, "api.alsa.path");
+    if (properties)
+        gst_structure_free(properties);
+    return node;
+}
+
+} // namespace
+
+LinuxBus::LinuxBus(std::string sysfsRoot)
+    : sysfs_(std::move(sysfsRoot))
+{
+}
+
+int LinuxBus::listSources(SourceCategory category, std::vector<SourceInfo> *sources)
+{
+    sources->clear();
+    if (!gst_is_initialized())
+        return -EAGAIN;
+
+    GstDeviceMonitor *monitor = gst_device_monitor_new();
+    const char *klass = category == SourceCategory::Video ? "Video/Source" : "Audio/Source";
+    gst_device_monitor_add_filter(monitor, klass, nullptr);
+    // A PipeWire provider hides the V4L2 devices it wraps; we want every one and
+    // keep the first listing of each node below.
+    gst_device_monitor_set_show_all_devices(monitor, TRUE);
+    GList *devices = gst_device_monitor_get_devices(monitor);
+
+    for (GList *item = devices; item; item = item->next) {
+        GstDevice *device = GST_DEVICE(item->data);
+        SourceInfo info;
+        gchar *name = gst_device_get_display_name(device);
+        info.friendlyName = name ? name : "";
+        g_free(name);
+        info.node = nodeOf(device);
+        const bool duplicate =
+            !info.node.empty()
+            && std::any_of(sources->begin(), sources->end(),
+                           [&](const SourceInfo &seen) { return seen.node == info.node; });
+        if (duplicate || info.friendlyName.empty())
+            continue;
+        if (category == SourceCategory::Video && info.node.rfind("/dev/", 0) == 0) {
+            UsbDeviceInfo usb;
+            if (sysfs_.usbDeviceOfVideoNode(info.node.substr(5), &usb) == 0)
+                info.devicePath = SysfsReader::devicePath(usb, info.node);
+        }
+        sources->push_back(std::move(info));
+    }
+    g_list_free_full(devices, gst_object_unref);
+    gst_object_unref(monitor);
+    return 0;
+}
+
+int LinuxBus::listUsbDevices(std::vector<UsbDeviceInfo> *devices)
+{
+    return sysfs_.listUsbDevices(devices);
+}
+
+int LinuxBus::listDisks(std::vector<DiskInfo> *disks)
+{
+    return sysfs_.listRemovableDisks(disks);
+}
+
+int LinuxBus::listMixers(std::vector<MixerInfo> *mixers)
+{
+    // ALSA mixers arrive with the microphone work.
+    mixers->clear();
+    return -ENOTSUP;
+}
+
+std::unique_ptr<Camera> LinuxBus::openCamera(const SourceInfo &, int *error)
+{
+    // V4L2 cameras arrive with the preview and format work.
+    if (error)
+        *error = -ENOTSUP;
+    return nullptr;
+}
+
+std::unique_ptr<Disk> LinuxBus::openDisk(const std::string &, int *error)
+{
+    if (error)
+        *error = -ENOTSUP;
+    return nullptr;
+}
+
+std::unique_ptr<UsbDevice> LinuxBus::openUsbDevice(uint16_t, uint16_t, int *error)
+{
+    if (error)
+        *error = -ENOTSUP;
+    return nullptr;
+}
+
+std::unique_ptr<Mixer> LinuxBus::openMixer(const std::string &, int *error)
+{
+    if (error)
+        *error = -ENOTSUP;
+    return nullptr;
+}
+
+} // namespace kestrix::platform

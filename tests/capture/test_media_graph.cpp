@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The media graph on the simulated Heron: formats, preview, frame tap, recording.
+#include "graph/stream_formats.h"
+#include "plexo.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+TEST(StreamFormats, FrameTimeRule)
+{
+    struct Case {
+        int fps;
+        long long expected;
+    } cases[] = {{30, 333333}, {15, 666666}, {100, 500000}, {0, 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(plexo::frameTimeFor(c.fps, 500000), c.expected) << c.fps;
+}
+
+TEST(StreamFormats, ResolutionStrings)
+{
+    kestrix::platform::VideoFormat f{"MJPG", 1280, 720, {30}};
+    EXPECT_EQ(plexo::resolutionString(f), "MJPG,1280x720");
+    EXPECT_TRUE(plexo::isListedWidth(1280));
+    EXPECT_FALSE(plexo::isListedWidth(352));
+}
+
+TEST(MediaGraph, NoGraphAnswers)
+{
+    int w = 0, h = 0, code = 0;
+    EXPECT_EQ(GetNativeVideoSize(&w, &h, &code), PLEXO_E_FAIL);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    EXPECT_EQ(OnHandleGraphEvent(), PLEXO_E_POINTER);
+}
+
+TEST(MediaGraph, PreviewDeliversFramesOnceAndRecordsAnAvi)
+{
+    ASSERT_EQ(GetDirectXObject(0, 0), PLEXO_S_OK);
+    int count = 0;
+    char text[32];
+    ASSERT_EQ(GetResolutionInfo(&count, text, 2), PLEXO_S_OK);
+    EXPECT_STREQ(text, "MJPG,1024x768");
+    ASSERT_EQ(InitializePreviewVideo_SetStreamFormat_Simple(2, 30, 0, 0), PLEXO_S_OK);
+    EXPECT_EQ(InitializePreviewVideo_MJPG(0, 0), PLEXO_S_OK) << "second chain does nothing";
+    int index = -1;
+    EXPECT_EQ(GetCurrentResolutionInfo(&index), PLEXO_S_OK);
+    EXPECT_EQ(index, 2);
+    ASSERT_EQ(StartPreviewVideo(), PLEXO_S_OK);
+    EXPECT_EQ(StartPreviewVideo(), PLEXO_S_OK);
+
+    int w = 0, h = 0, code = 0;
+    ASSERT_EQ(GetNativeVideoSize(&w, &h, &code), PLEXO_S_OK);
+    EXPECT_EQ(code, 4);
+    std::vector<unsigned char> frame(size_t(w) * h * 4);
+    int got = 0;
+    for (int i = 0; i < 500 && !got; ++i) {
+        CaptureStillImageToFile2(frame.data(), &got);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(got, 1);
+    CaptureStillImageToFile2(frame.data(), &got);
+    // Within 10 ms at 30 fps the same frame is never handed out twice.
+    int again = 0;
+    CaptureStillImageToFile2(frame.data(), &again);
+    EXPECT_FALSE(got && again);
+
+    const std::string path = testing::TempDir() + "plexo-record.avi";
+    const std::wstring wide(path.begin(), path.end());
+    ASSERT_EQ(StartCaptureVideo(wide.c_str(), nullptr, nullptr), PLEXO_S_OK);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(StopCaptureVideo(), PLEXO_S_OK);
+    EXPECT_EQ(StopPreviewVideo(), PLEXO_S_OK);
+    UninitializePreviewVideo();
+    EXPECT_EQ(ReleaseDirectXObject(), PLEXO_S_OK);
+
+    const std::string command = "ffprobe -v error -select_streams v -show_entries "
+                                "stream=codec_name,width:format=duration -of csv=p=0 '"
+                                + path + "' 2>&1";
+    FILE *pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[256] = {};
+    std::string output;
+    while (fgets(line, sizeof line, pipe))
+        output += line;
+    pclose(pipe);
+    EXPECT_NE(output.find("mjpeg,1024"), std::string::npos) << output;
+    double duration = 0;
+    const auto comma = output.rfind('\n', output.size() - 2);
+    duration = std::atof(output.c_str() + (comma == std::string::npos ? 0 : comma + 1));
+    EXPECT_GT(duration, 1.5) << output;
+    std::remove(path.c_str());
+}

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// plexoctl's commands; each returns the process exit code.
+#pragma once
+
+int devicesCommand(int argc, char **argv);
+int simCommand(int argc, char **argv);
+int formatsCommand(int argc, char **argv);
+int snapshotCommand(int argc, char **argv);
+int recordCommand(int argc, char **argv);
