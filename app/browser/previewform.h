@@ -3,6 +3,8 @@
 // the left, the media browser of the capture folder on the right.
 #pragma once
 
+#include "browser/previewdesktop.h"
+
 #include <QDir>
 #include <QImage>
 #include <QRect>
@@ -12,7 +14,6 @@
 #include <memory>
 
 class CaptureBackend;
-class PreviewDesktop;
 class ProgressThread;
 class QLabel;
 class QListWidget;

@@ -2,17 +2,21 @@
 // The program's windows: created once at start-up, wired once, destroyed at exit.
 #include "core/applicationwindows.h"
 
+#include "browser/plexocapture.h"
 #include "core/log.h"
 
 void createWindows(ApplicationWindows &windows)
 {
+    windows.previewForm = std::make_unique<PreviewForm>(&plexoCapture());
     windows.aboutForm = std::make_unique<AboutForm>();
 }
 
 void wireWindows(ApplicationWindows &windows)
 {
-    // The main window's signals (ShowAboutForm() -> AboutFormShow() and the rest) are
-    // connected here once MainForm is part of the program.
+    // The main window's signals (ShowAboutForm() -> AboutFormShow(), the picture
+    // window's stream, freeze and recording slots and the rest) and the picture
+    // window's signals to the overlay, status, record and settings windows are
+    // connected here once those windows are part of the program.
     (void)windows;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "browser/aboutform.h"
+#include "browser/previewform.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@
 // declaration, which is the reverse order of creation. A module adds its window here,
 // creates it in createWindows() at its place in the order and wires it in wireWindows().
 struct ApplicationWindows {
+    std::unique_ptr<PreviewForm> previewForm;
     std::unique_ptr<AboutForm> aboutForm;
 };
 
