@@ -259,7 +259,8 @@ void PreviewForm::enterFullScreen()
     m_maximized = true;
     m_panel->hide();
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
-    // Maximizing already gives the screen's available geometry.
+    // The window manager gives a maximized window that geometry. Resizing here
+    // would silently drop the maximized state and with it the way back.
     m_mainLayout->activate();
     emit UpdateOffset(FullScreenOffset, FullScreenOffset);
     emit PreviewFormSizeChanged(m_videoArea->width(), m_videoArea->height());

@@ -120,6 +120,8 @@ void PreviewForm::StartRecord()
             emit ShowStatusForm();
     }
     m_streamRunning = true;
+    // Every chain shows the library's own video window again; the live view is ours.
+    m_capture->VideoWindow_Hide();
 
     if (result < 0) {
         logLine(QStringLiteral("PreviewForm::StartRecord -> StartCaptureVideo fail: ") + file);
@@ -200,6 +202,7 @@ void PreviewForm::StopRecord()
         emit ShowRecordForm(false);
     if (buildPreview()) {
         m_capture->StartPreviewVideo();
+        m_capture->VideoWindow_Hide();
         m_streamRunning = true;
         if (logoModel)
             startLogoPhase();

@@ -246,6 +246,7 @@ void PreviewForm::SwitchResolutionSlot(int, int resolution)
         return;
     }
     m_capture->StartPreviewVideo();
+    m_capture->VideoWindow_Hide();
     m_streamRunning = true;
     readNativeSize();
     layoutVideo();

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -452,8 +453,10 @@ private slots:
         QCOMPARE(calls.mid(0, 5), QStringList({"StopPreviewVideo", "UninitializePreviewVideo",
                                                "ReleaseDirectXObject", "GetDirectXObject",
                                                "InitializePreviewVideo"}));
-        QVERIFY(calls.last().startsWith("StartCaptureVideo " + m_folder + "/"));
-        QVERIFY(calls.last().endsWith(".avi audio=mic b"));
+        const QStringList started = calls.filter("StartCaptureVideo ");
+        QCOMPARE(started.size(), 1);
+        QVERIFY(started.first().startsWith("StartCaptureVideo " + m_folder + "/"));
+        QVERIFY(started.first().endsWith(".avi audio=mic b"));
         QCOMPARE(status.count(), 1);
         QVERIFY(m_form->thumbThread()->isPaused());
 
@@ -486,7 +489,7 @@ private slots:
         QSignalSpy recordForm(m_form.get(), &PreviewForm::ShowRecordForm);
         m_form->StartRecord();
         QVERIFY(m_fake->calls().contains("InitializePreviewVideo_SetStreamFormat(0,20)"));
-        QVERIFY(m_fake->calls().last().startsWith("StartCaptureVideo_UVC "));
+        QVERIFY(!m_fake->calls().filter(QRegularExpression("^StartCaptureVideo_UVC .*\\.avi$")).isEmpty());
         QCOMPARE(logo.count(), 1);
         QVERIFY(!m_form->viewWidget()->isGrabbing());
         QSignalSpy heron(m_form.get(), &PreviewForm::StartGrabFrameFromHeronX);
