@@ -147,7 +147,8 @@ private slots:
         auto *grab = view.findChild<GrabThread *>();
         QVERIFY(grab);
         int delivered = 0;
-        connect(grab, &GrabThread::UpdateBuffer, this, [&] { ++delivered; }, Qt::QueuedConnection);
+        QObject counter; // deliveries still queued at the end die with it
+        connect(grab, &GrabThread::UpdateBuffer, &counter, [&] { ++delivered; }, Qt::QueuedConnection);
         QTRY_VERIFY(!view.currentImage().isNull());
 
         delivered = 0;
