@@ -92,6 +92,9 @@ QImage ThumbnailMaker::pictureIcon(const QString &path) const
     if (size.isValid()) {
         // The JPEG decoder decodes at a fraction of the size: most of the speed.
         reader.setScaledSize(pictureIconSize(size));
+        // Below 50 the decoder takes its fast integer transform: no visible
+        // difference at icon size.
+        reader.setQuality(25);
         QImage icon = reader.read();
         if (!icon.isNull())
             return icon;

@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
 
 #include <gst/gst.h>
 #include <plexo.h>
@@ -113,14 +116,40 @@ int formatIndexOf(const char *wanted)
 }
 } // namespace
 
+// The plain decode runs in a child process with its own copy of the simulator:
+// two copies in one process would register the same source element type twice.
+double plainDecodeCostInChild(const QString &self, double seconds)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(self, {QStringLiteral("--plain-decode"), QString::number(seconds)});
+    if (!child.waitForFinished(int(seconds * 1000) + 60000) || child.exitCode() != 0)
+        return -1;
+    double cost = -1;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        std::fputs((line + '\n').constData(), stdout);
+        if (line.startsWith("plain_decode_cpu_per_frame "))
+            cost = line.split(' ').value(1).toDouble() / 1e3;
+    }
+    return cost;
+}
+
 int main(int argc, char **argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "--plain-decode") == 0) {
+        gst_init(&argc, &argv);
+        const double cost = plainDecodeCost(atof(argv[2]));
+        if (cost <= 0)
+            return 1;
+        std::printf("plain_decode_cpu_per_frame %.2f ms\n", cost * 1e3);
+        return 0;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     gst_init(&argc, &argv);
     const double seconds = argc > 1 ? atof(argv[1]) : 10.0;
 
-    const double plainCost = plainDecodeCost(seconds);
+    const double plainCost = plainDecodeCostInChild(QCoreApplication::applicationFilePath(), seconds);
     if (plainCost <= 0) {
         std::fprintf(stderr, "the plain decode did not run (PLEXO_PLATFORM=sim PLEXO_SIM=heron?)\n");
         return 1;
@@ -140,15 +169,17 @@ int main(int argc, char **argv)
     view.show();
     view.startGrab();
 
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 1000)
-        app.processEvents(QEventLoop::AllEvents, 5);
+    // Plain event loops: the measurement itself must not spin.
+    QEventLoop settle;
+    QTimer::singleShot(1000, &settle, &QEventLoop::quit);
+    settle.exec();
     const int firstShown = view.shown;
     const double firstCpu = cpuSeconds();
-    clock.restart();
-    while (clock.elapsed() < seconds * 1000)
-        app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop measure;
+    QTimer::singleShot(int(seconds * 1000), &measure, &QEventLoop::quit);
+    measure.exec();
     const double elapsed = clock.nsecsElapsed() / 1e9;
     const int shown = view.shown - firstShown;
     const double cpu = cpuSeconds() - firstCpu;
@@ -161,7 +192,6 @@ int main(int argc, char **argv)
 
     std::printf("fps %.1f fps\n", shown / elapsed);
     std::printf("cpu_per_frame %.2f ms\n", cpu / shown * 1e3);
-    std::printf("plain_decode_cpu_per_frame %.2f ms\n", plainCost * 1e3);
     std::printf("ratio %.2f x\n", (cpu / shown) / plainCost);
     return 0;
 }

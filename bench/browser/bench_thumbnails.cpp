@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
@@ -17,8 +19,16 @@
 #include <opencv2/videoio.hpp>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
 // A camera-sized page with enough detail to make the JPEG decoder work.
 QByteArray pagePicture()
 {
@@ -45,7 +55,7 @@ QByteArray pagePicture()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    page.save(&buffer, "JPG", 90);
+    page.save(&buffer, "JPG"); // the quality still captures are written with
     return bytes;
 }
 
@@ -103,13 +113,21 @@ int main(int argc, char **argv)
 
     QListWidget list;
     QElapsedTimer clock;
+    const double cpuBefore = cpuSeconds();
     clock.start();
     ThumbThread worker(&list, folder.path());
     worker.start();
     const int expected = pictureCount + videoCount;
-    while (list.count() < expected && clock.elapsed() < 600000)
-        app.processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, &loop, [&] {
+        if (list.count() >= expected)
+            loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    if (expected > 0)
+        loop.exec();
     const double firstPass = clock.nsecsElapsed() / 1e9;
+    const double firstPassCpu = cpuSeconds() - cpuBefore;
     const int listed = list.count();
     worker.stop();
     worker.wait();
@@ -118,9 +136,14 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    const double naiveCpuBefore = cpuSeconds();
     const double naive = naivePass(pictures, videos, maker);
+    const double naiveCpu = cpuSeconds() - naiveCpuBefore;
+    // CPU seconds tell the work apart from what a busy machine adds to the wall clock.
     std::printf("first_pass %.3f s\n", firstPass);
+    std::printf("first_pass_cpu %.3f s\n", firstPassCpu);
     std::printf("naive %.3f s\n", naive);
+    std::printf("naive_cpu %.3f s\n", naiveCpu);
     std::printf("speedup %.2f x\n", naive / firstPass);
     return 0;
 }
