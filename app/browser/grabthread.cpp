@@ -39,7 +39,7 @@ GrabThread::GrabThread(CaptureBackend *capture, int width, int height, QObject *
       m_frameLength(m_width * m_height * 4)
 {
     const QByteArray header = bitmapHeader(m_width, m_height);
-    for (int slot = 0; slot < 2; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         m_bitmaps[slot] = QByteArray(bitmapLength(), '\0');
         m_slots[slot] = reinterpret_cast<unsigned char *>(m_bitmaps[slot].data());
         std::memcpy(m_slots[slot], header.constData(), BitmapHeaderSize);
@@ -59,14 +59,23 @@ void GrabThread::requestStop()
 
 bool GrabThread::isInFlight(const unsigned char *data) const
 {
-    const int slot = m_inFlight.load(std::memory_order_acquire);
+    const int slot = m_inFlight.load();
     return data && slot >= 0 && data == m_slots[slot];
 }
 
 void GrabThread::releaseFrame(const unsigned char *data)
 {
     if (isInFlight(data))
-        m_inFlight.store(-1, std::memory_order_release);
+        m_inFlight.store(-1);
+}
+
+void GrabThread::displayFrame(const unsigned char *data)
+{
+    if (!isInFlight(data))
+        return;
+    // Shown first, then no longer in flight: the thread never sees the slot free.
+    m_displayed.store(m_inFlight.load());
+    m_inFlight.store(-1);
 }
 
 void GrabThread::run()
@@ -75,16 +84,23 @@ void GrabThread::run()
         return;
     int staged = -1; // slot holding a frame not yet emitted
     while (!m_stop) {
-        const int inFlight = m_inFlight.load(std::memory_order_acquire);
-        // The library copies straight into the pixel part of a free bitmap.
-        const int target = inFlight == 0 ? 1 : 0;
+        // The library copies straight into the pixel part of a free bitmap: the
+        // staged one (a newer frame replaces it) or one neither in flight nor shown.
+        int target = staged;
+        if (target < 0) {
+            const int inFlight = m_inFlight.load();
+            const int displayed = m_displayed.load();
+            for (int slot = 0; slot < SlotCount && target < 0; ++slot)
+                if (slot != inFlight && slot != displayed)
+                    target = slot;
+        }
         int got = 0;
         m_capture->CaptureStillImageToFile2(m_slots[target] + BitmapHeaderSize, &got);
         if (got)
             staged = target;
 
-        if (staged >= 0 && m_inFlight.load(std::memory_order_acquire) < 0 && !m_stop) {
-            m_inFlight.store(staged, std::memory_order_release);
+        if (staged >= 0 && m_inFlight.load() < 0 && !m_stop) {
+            m_inFlight.store(staged);
             emit UpdateBuffer(m_slots[staged], long(bitmapLength()));
             staged = -1;
         }

@@ -27,16 +27,21 @@ public:
     // The loop ends at its next check; the owner then waits for the thread.
     void requestStop();
 
-    // True while data is the frame emitted last and not yet released.
+    // True while data is the frame emitted last and not yet taken or dropped.
     bool isInFlight(const unsigned char *data) const;
-    // The receiver has decoded the frame: the thread may emit the next one.
+    // The receiver drops the frame in flight: the thread may emit the next one.
     void releaseFrame(const unsigned char *data);
+    // The receiver shows the frame in flight straight from its buffer: that buffer
+    // stays untouched until another frame is shown or the thread is deleted; the
+    // one shown before goes back to the thread.
+    void displayFrame(const unsigned char *data);
 
     // The 54-byte header of a bottom-up 32-bit bitmap of that size.
     static QByteArray bitmapHeader(int width, int height);
 
 signals:
-    // data stays untouched until releaseFrame(data) or the thread is deleted.
+    // data stays untouched until releaseFrame(data), a later displayFrame() or
+    // the thread is deleted.
     void UpdateBuffer(unsigned char *data, long length);
 
 protected:
@@ -48,10 +53,13 @@ private:
     const int m_height;
     const int m_frameLength;
 
-    // Two complete bitmaps: one may be in flight while the other takes the newest
-    // frame, so frames never pile up and a newer one replaces an undelivered one.
-    QByteArray m_bitmaps[2];
-    unsigned char *m_slots[2] = {nullptr, nullptr};
+    // Three complete bitmaps: one shown, one in flight, one taking the newest
+    // frame, so frames never pile up, a newer one replaces an undelivered one,
+    // and the shown one is painted without a copy.
+    static constexpr int SlotCount = 3;
+    QByteArray m_bitmaps[SlotCount];
+    unsigned char *m_slots[SlotCount] = {};
     std::atomic<int> m_inFlight{-1};
+    std::atomic<int> m_displayed{-1};
     std::atomic<bool> m_stop{false};
 };

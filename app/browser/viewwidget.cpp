@@ -52,6 +52,7 @@ void ViewWidget::stopGrab()
     m_skip = true;
     if (!m_grab)
         return;
+    keepOwnCopy(); // the grab thread's buffers go with it
     m_grab->requestStop();
     m_grab->wait();
     delete m_grab;
@@ -75,6 +76,7 @@ void ViewWidget::ReceiveBuffer(unsigned char *data, long length)
         return;
     if (!decodeBitmap(data, length))
         return;
+    grab->displayFrame(data);
     if (!m_fullScreen)
         updateTargetRect();
     update();
@@ -91,10 +93,31 @@ bool ViewWidget::decodeBitmap(const unsigned char *data, long length)
     if (bits != 32 || width <= 0 || height == 0
         || qint64(width) * qAbs(qint64(height)) * 4 + header > length)
         return false;
-    const QImage rows(data + header, width, qAbs(height), width * 4, QImage::Format_RGB32);
-    // Positive height: the rows arrive bottom-up. One copy that flips them.
-    m_current = height > 0 ? rows.mirrored(false, true) : rows.copy();
+    if (height < 0)
+        return false; // the grab thread always frames bottom-up rows
+    // No copy: the buffer stays ours until the next frame is shown.
+    m_shown = QImage(data + header, width, height, width * 4, QImage::Format_RGB32);
+    m_shownInPlace = true;
+    m_upright = QImage();
     return true;
+}
+
+QImage ViewWidget::currentImage() const
+{
+    if (!m_shownInPlace)
+        return m_shown;
+    if (m_upright.isNull() && !m_shown.isNull())
+        m_upright = m_shown.mirrored(false, true);
+    return m_upright;
+}
+
+void ViewWidget::keepOwnCopy()
+{
+    if (!m_shownInPlace)
+        return;
+    m_shown = currentImage();
+    m_shownInPlace = false;
+    m_upright = QImage();
 }
 
 void ViewWidget::updateTargetRect()
@@ -121,7 +144,7 @@ void ViewWidget::SwitchToFullScreen(bool fullScreen)
 
 void ViewWidget::QueryCurrentImage()
 {
-    emit SendCurrentImage(m_current);
+    emit SendCurrentImage(currentImage());
 }
 
 void ViewWidget::paintEvent(QPaintEvent *)
@@ -132,13 +155,22 @@ void ViewWidget::paintEvent(QPaintEvent *)
     // Bilinear sampling while drawing costs per painted pixel, not per source
     // pixel as a separate smooth scale of the whole frame would.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QRect target = m_target;
+    QRect source(0, 0, m_nativeWidth, m_nativeHeight);
     if (m_fullScreen) {
-        painter.drawImage(rect(), m_current);
-        return;
+        target = rect();
+        source = m_shown.rect();
+    } else {
+        // Bars around the letterbox: nothing else paints them (no system background).
+        const QRegion bars = QRegion(rect()) - QRegion(m_target);
+        for (const QRect &bar : bars)
+            painter.fillRect(bar, Qt::black);
     }
-    // Bars around the letterbox: nothing else paints them (no system background).
-    const QRegion bars = QRegion(rect()) - QRegion(m_target);
-    for (const QRect &bar : bars)
-        painter.fillRect(bar, Qt::black);
-    painter.drawImage(m_target, m_current, QRect(0, 0, m_nativeWidth, m_nativeHeight));
+    if (m_shownInPlace) {
+        // Bottom-up rows drawn upside down: the flip costs nothing extra.
+        painter.translate(target.x(), target.y() + target.height());
+        painter.scale(1, -1);
+        target.moveTo(0, 0);
+    }
+    painter.drawImage(target, m_shown, source);
 }

@@ -23,7 +23,8 @@ public:
     void stopGrab();
     bool isGrabbing() const { return m_grab != nullptr; }
 
-    QImage currentImage() const { return m_current; }
+    // The frame shown last, the right way up, owned by the caller.
+    QImage currentImage() const;
     void setFrozen(bool frozen) { m_frozen = frozen; }
     bool isFullScreenMode() const { return m_fullScreen; }
     QRect targetRect() const { return m_target; }
@@ -47,10 +48,15 @@ protected:
 private:
     void updateTargetRect();
     bool decodeBitmap(const unsigned char *data, long length);
+    void keepOwnCopy();
 
     CaptureBackend *m_capture;
     GrabThread *m_grab = nullptr;
-    QImage m_current;
+    // While grabbing, the frame shown is read in place from the grab thread's
+    // buffer (rows bottom-up); an upright copy is made only when asked for.
+    QImage m_shown;
+    bool m_shownInPlace = false;
+    mutable QImage m_upright;
     QRect m_target{0, 0, 800, 600};
     bool m_fullScreen = false;
     bool m_skip = true;

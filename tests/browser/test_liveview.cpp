@@ -184,15 +184,16 @@ private slots:
         view.UpdateFormSize(800, 600);
         view.startGrab();
         fake.pushFrame(Qt::black, Qt::black);
-        fake.pushFrame(Qt::green, Qt::green);
+        fake.pushFrame(Qt::red, Qt::green);
         QTRY_VERIFY(!view.currentImage().isNull());
         QCOMPARE(view.targetRect(), QRect(0, 75, 800, 450));
         view.SwitchToFullScreen(fullScreen);
 
+        // Upright: the top half of the picture is painted at the top.
         const QImage shot = view.grab().toImage();
-        QVERIFY(near(shot.pixelColor(400, 300), Qt::green));
-        const QColor corner = shot.pixelColor(2, 2);
-        QVERIFY(near(corner, fullScreen ? QColor(Qt::green) : QColor(Qt::black)));
+        QVERIFY(near(shot.pixelColor(400, 100), Qt::red));
+        QVERIFY(near(shot.pixelColor(400, 500), Qt::green));
+        QVERIFY(near(shot.pixelColor(2, 2), fullScreen ? QColor(Qt::red) : QColor(Qt::black)));
         QVERIFY(near(shot.pixelColor(797, 597), fullScreen ? QColor(Qt::green) : QColor(Qt::black)));
         view.stopGrab();
     }
