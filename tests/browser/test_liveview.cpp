@@ -153,7 +153,8 @@ private slots:
 
         delivered = 0;
         const int before = fake.framesTaken();
-        QThread::msleep(300); // the GUI thread is busy; the grab thread keeps polling
+        // The GUI thread is busy; the grab thread keeps polling.
+        waitWithoutEvents([&] { return fake.framesTaken() > before + 5; });
         QVERIFY(fake.framesTaken() > before + 5);
         QCoreApplication::processEvents();
         QVERIFY2(delivered <= 2, qPrintable(QString::number(delivered)));
