@@ -260,6 +260,18 @@ private slots:
             QVERIFY(!m_list->item(row)->icon().isNull());
     }
 
+    void aBigFolderIsListedWhole()
+    {
+        for (int i = 0; i < 5000; ++i) {
+            QFile file(QString("%1/%2.jpg").arg(m_folder).arg(i, 4, 10, QChar('0')));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        startWorker(m_folder);
+        QTRY_COMPARE_WITH_TIMEOUT(m_list->count(), 5000, 120000);
+        QTest::qWait(200);
+        QCOMPARE(m_list->count(), 5000);
+    }
+
     void stopClearsTheListAndDropsLateEntries()
     {
         for (int i = 0; i < 40; ++i)
