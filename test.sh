@@ -1,29 +1,57 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build, then
-# the AddressSanitizer/UndefinedBehaviorSanitizer and ThreadSanitizer builds.
-set -euo pipefail
+# Installs what is missing, builds, and runs every test: the normal build, then the
+# AddressSanitizer/UndefinedBehaviorSanitizer build, then the ThreadSanitizer build for
+# the tests labelled "threads". A failing test's output is printed.
+set -uo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" || exit 1
 
-jobs=$(nproc)
-status=0
+jobs=${JOBS:-$(nproc)}
+failed=()
 
-# $1 build dir, $2 sanitizer (none|address|thread), $3 ctest label filter (empty = all)
+# Sanitizer settings: fail on the first report, and skip leaks that third-party
+# libraries make once per process (scripts/lsan.supp), and races ThreadSanitizer
+# cannot see through in the uninstrumented Qt (scripts/tsan.supp).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+export TSAN_OPTIONS=suppressions=$PWD/scripts/tsan.supp:halt_on_error=1:second_deadlock_stack=1
+export QT_QPA_PLATFORM=offscreen
+
+# $1 build dir, $2 sanitizer (none|address|thread), $3 ctest label (empty: every test)
 run_suite() {
-  local dir=$1 sanitize=$2 labels=$3
-  echo "=== build $dir (sanitizer: $sanitize)"
+  local dir=$1 sanitize=$2 label=$3
   local type=RelWithDebInfo
   [ "$sanitize" != none ] && type=Debug
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=$type -DKESTRIX_SANITIZE="$sanitize" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  echo "=== configure $dir (sanitizer: $sanitize)"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=$type -DKESTRIX_SANITIZE="$sanitize" >/dev/null \
+    || { failed+=("configure $dir"); return; }
+
+  local filter=() targets=()
+  if [ -n "$label" ]; then
+    filter=(-L "^${label}\$")
+    # Build only the executables of the selected tests (their helpers follow as dependencies).
+    # Each test is named after its executable target (tests/CMakeLists.txt).
+    mapfile -t targets < <(cd "$dir" && ctest -N "${filter[@]}" | sed -n 's/^ *Test *#[0-9]*: //p')
+    if [ ${#targets[@]} -eq 0 ]; then
+      echo "=== no test labelled $label: nothing to run in $dir"
+      return
+    fi
+    targets=(--target "${targets[@]}")
+  fi
+  echo "=== build $dir"
+  cmake --build "$dir" -j "$jobs" "${targets[@]}" || { failed+=("build $dir"); return; }
   echo "=== test $dir"
-  local filter=()
-  [ -n "$labels" ] && filter=(-L "$labels")
-  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" "${filter[@]}") || status=1
+  (cd "$dir" && ctest --output-on-failure --timeout 900 -j "$jobs" "${filter[@]}") || failed+=("tests $dir")
 }
 
 run_suite build none ""
 run_suite build-asan address ""
-run_suite build-tsan thread "threads"
-exit $status
+run_suite build-tsan thread threads
+
+if [ ${#failed[@]} -ne 0 ]; then
+  printf 'FAILED: %s\n' "${failed[@]}"
+  exit 1
+fi
+echo "All test suites passed."

@@ -2,6 +2,8 @@
 // Device and filter categories, and the EnumCategoryFilters export.
 #include "categories.h"
 
+#include "graph/compressors.h"
+
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "result.h"
@@ -95,9 +97,13 @@ int categoryNames(Category category, std::vector<std::string> *names)
     case Category::AudioCaptureSources:
         return sourceNames(kestrix::platform::SourceCategory::Audio, names);
     case Category::VideoCompressors:
-        return factoryNames({"Encoder", "Video"}, names);
     case Category::AudioCompressors:
-        return factoryNames({"Encoder", "Audio"}, names);
+        // Only what a recording can use: encoders the AVI multiplexer takes.
+        for (const Compressor &c : compressors(category == Category::VideoCompressors
+                                                   ? CompressorKind::Video
+                                                   : CompressorKind::Audio))
+            names->push_back(c.friendlyName);
+        return 0;
     case Category::AudioRenderers:
         return factoryNames({"Sink", "Audio"}, names);
     case Category::AllFilters:

@@ -11,19 +11,17 @@ void createWindows(ApplicationWindows &windows)
     windows.aboutForm = std::make_unique<AboutForm>();
 }
 
-void wireWindows(ApplicationWindows &windows)
+void wireWindows([[maybe_unused]] ApplicationWindows &windows)
 {
     // The main window's signals (ShowAboutForm() -> AboutFormShow(), the picture
     // window's stream, freeze and recording slots and the rest) and the picture
     // window's signals to the overlay, status, record and settings windows are
     // connected here once those windows are part of the program.
-    (void)windows;
 }
 
-void showMainWindow(ApplicationWindows &windows)
+void showMainWindow([[maybe_unused]] ApplicationWindows &windows)
 {
     // Until the main window is built, no window asks to be shown: the event loop runs
     // with the windows that exist, hidden, until the process is ended.
-    (void)windows;
     logLine(QStringLiteral("showMainWindow -> no main window in this build, nothing to show"));
 }

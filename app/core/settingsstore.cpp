@@ -24,7 +24,7 @@ enum class Parse {
     Text,           // copied, cut at the field's size
 };
 
-struct KeySpec {
+struct KeyEntry {
     const char *name;
     Parse parse;
     const char *defaultValue; // nullptr: no default, the key stays missing
@@ -39,7 +39,7 @@ constexpr int ResolutionLimit = 101;
 
 // Load order; the defaults file lists the keys that have a default in this order.
 // CapturePath's default depends on the user's documents folder and is filled in later.
-const std::array<KeySpec, 24> keyTable{{
+const std::array<KeyEntry, 24> keyTable{{
     {"EnableVideoCodec", Parse::Hex, "1", &SettingsRecord::EnableVideoCodec, nullptr, 0},
     {"VideoCodec", Parse::Text, "Microsoft Video 1", nullptr, &SettingsRecord::VideoCodec, 63},
     {"EnableAudioRecorder", Parse::Hex, "0", &SettingsRecord::EnableAudioRecorder, nullptr, 0},
@@ -66,11 +66,11 @@ const std::array<KeySpec, 24> keyTable{{
     {"TimeLapseFileName", Parse::Text, "Ostrel", nullptr, &SettingsRecord::TimeLapseFileName, 63},
 }};
 
-QString defaultValueOf(const KeySpec &spec)
+QString defaultValueOf(const KeyEntry &entry)
 {
-    if (qstrcmp(spec.name, CapturePathKey) == 0)
+    if (qstrcmp(entry.name, CapturePathKey) == 0)
         return SettingsStore::defaultCapturePath();
-    return QString::fromUtf8(spec.defaultValue);
+    return QString::fromUtf8(entry.defaultValue);
 }
 
 int parseLeadingDecimal(const QString &text)
@@ -114,38 +114,38 @@ QByteArray iniValue(const QString &value)
         plain = plain && (c.isLetterOrNumber() || QStringLiteral(" ._-+/:@").contains(c));
     if (plain)
         return text.toUtf8();
-    QByteArray out = "\"";
+    QString out = QStringLiteral("\"");
     bool escapeHexDigit = false;
     for (QChar c : text) {
         const char16_t u = c.unicode();
         const bool hexDigit = (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
         if (u == u'"' || u == u'\\') {
-            out += '\\';
-            out += char(u);
+            out += u'\\';
+            out += c;
         } else if (u == u'\n') {
-            out += "\\n";
+            out += QStringLiteral("\\n");
         } else if (u == u'\t') {
-            out += "\\t";
+            out += QStringLiteral("\\t");
         } else if (u < 0x20 || (escapeHexDigit && hexDigit)) {
             // A \x escape swallows the hex digits after it, so those are escaped too.
-            out += "\\x" + QByteArray::number(u, 16);
+            out += QStringLiteral("\\x") + QString::number(u, 16);
             escapeHexDigit = true;
             continue;
         } else {
-            out += QString(c).toUtf8();
+            out += c; // surrogate pairs stay together and become UTF-8 below
         }
         escapeHexDigit = false;
     }
-    return out + '"';
+    return (out + u'"').toUtf8();
 }
 
 // The defaults file of a first start, written in load order (QSettings would sort it).
 void writeDefaultsFile(const QString &path)
 {
     QByteArray text = QByteArray("[") + SettingsStore::Group + "]\n";
-    for (const KeySpec &spec : keyTable) {
-        if (spec.defaultValue)
-            text += QByteArray(spec.name) + '=' + iniValue(defaultValueOf(spec)) + '\n';
+    for (const KeyEntry &entry : keyTable) {
+        if (entry.defaultValue)
+            text += QByteArray(entry.name) + '=' + iniValue(defaultValueOf(entry)) + '\n';
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
@@ -153,14 +153,14 @@ void writeDefaultsFile(const QString &path)
 }
 
 // read, else write the default and read again; the default when the file stays silent
-QString loadValue(const KeySpec &spec)
+QString loadValue(const KeyEntry &entry)
 {
-    QString value = SettingsStore::readKey(QString::fromUtf8(spec.name));
-    if (!value.isEmpty() || !spec.defaultValue)
+    QString value = SettingsStore::readKey(QString::fromUtf8(entry.name));
+    if (!value.isEmpty() || !entry.defaultValue)
         return value;
-    const QString fallback = defaultValueOf(spec);
-    SettingsStore::writeKey(QString::fromUtf8(spec.name), fallback);
-    value = SettingsStore::readKey(QString::fromUtf8(spec.name));
+    const QString fallback = defaultValueOf(entry);
+    SettingsStore::writeKey(QString::fromUtf8(entry.name), fallback);
+    value = SettingsStore::readKey(QString::fromUtf8(entry.name));
     return value.isEmpty() ? fallback : value;
 }
 
@@ -248,23 +248,23 @@ int SettingsStore::initialise()
     if (!QFileInfo::exists(filePath()))
         writeDefaultsFile(filePath());
 
-    for (const KeySpec &spec : keyTable) {
-        const QString key = QString::fromUtf8(spec.name);
-        QString value = loadValue(spec);
+    for (const KeyEntry &entry : keyTable) {
+        const QString key = QString::fromUtf8(entry.name);
+        QString value = loadValue(entry);
         if (key == ResolutionKey && value.trimmed().toInt(nullptr, 10) >= ResolutionLimit) {
             writeKey(key, QStringLiteral("0"));
             value = readKey(key);
             if (value.trimmed().toInt(nullptr, 10) >= ResolutionLimit)
                 value = QStringLiteral("0");
         }
-        if (key == CapturePathKey && !QFileInfo(cutToUtf8Bytes(value, spec.maxBytes)).isDir()) {
-            value = defaultValueOf(spec);
+        if (key == CapturePathKey && !QFileInfo(cutToUtf8Bytes(value, entry.maxBytes)).isDir()) {
+            value = defaultValueOf(entry);
             writeCapturePath(value);
         }
-        if (spec.textField)
-            settings.*spec.textField = cutToUtf8Bytes(value, spec.maxBytes);
+        if (entry.textField)
+            settings.*entry.textField = cutToUtf8Bytes(value, entry.maxBytes);
         else
-            settings.*spec.intField = parseInt(spec.parse, value);
+            settings.*entry.intField = parseInt(entry.parse, value);
     }
     return 0;
 }

@@ -28,11 +28,11 @@ void paintMark(QPainter &painter, const QRectF &rect, const Brand &brand)
     font.setPixelSize(qRound(rect.height() * 0.62));
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(rect.translated(-rect.width() * 0.05, 0), Qt::AlignCenter, QString(brand.monogram));
+    painter.drawText(rect.translated(-rect.width() * 0.07, rect.height() * 0.02), Qt::AlignCenter, QString(brand.monogram));
 
     // The lens dot ties the mark to the camera.
-    const qreal r = rect.width() * 0.11;
-    const QPointF lens(rect.right() - rect.width() * 0.2, rect.top() + rect.height() * 0.22);
+    const qreal r = rect.width() * 0.095;
+    const QPointF lens(rect.right() - rect.width() * 0.17, rect.top() + rect.height() * 0.18);
     painter.setBrush(Qt::white);
     painter.drawEllipse(lens, r, r);
     painter.setBrush(brand.colour.darker(130));
@@ -48,12 +48,17 @@ QImage mainButtonLogo(const Brand &brand)
     return image;
 }
 
-QImage windowIcon(const Brand &brand)
+QList<QImage> windowIcon(const Brand &brand)
 {
-    QImage image = clearCanvas(QSize(64, 64));
-    QPainter painter(&image);
-    paintMark(painter, QRectF(2, 2, 60, 60), brand);
-    return image;
+    QList<QImage> sizes;
+    for (int size : {16, 24, 32, 48, 64}) {
+        QImage image = clearCanvas(QSize(size, size));
+        QPainter painter(&image);
+        const qreal margin = size / 32.0;
+        paintMark(painter, QRectF(margin, margin, size - 2 * margin, size - 2 * margin), brand);
+        sizes.append(image);
+    }
+    return sizes;
 }
 
 QImage aboutBanner(const Brand &brand)
@@ -97,7 +102,7 @@ QImage startLogo(const IconSet &icons)
     painter.setPen(QPen(colour::accentOnDark, 10, Qt::SolidLine, Qt::RoundCap));
     painter.drawArc(QRectF(250, 150, 300, 300), 90 * 16, -100 * 16);
     drawCentred(painter, QPointF(400, 300),
-                icons.render(QStringLiteral("camera"), 170, Qt::white, colour::accentOnDark));
+                icons.render(QStringLiteral("camera"), 200, Qt::white, colour::accentOnDark));
     return image;
 }
 

@@ -56,6 +56,64 @@ QByteArray encodeBmp32(const QImage &source)
     return out;
 }
 
+// An icon directory of 32-bit DIB entries. Written by hand so that every byte
+// is set (the toolkit's writer leaves mask padding uninitialised, which makes
+// each run differ) and so that one file carries all sizes.
+QByteArray encodeIcon(const QList<QImage> &sizes)
+{
+    QByteArray directory;
+    QByteArray payload;
+    const quint32 dataStart = 6 + 16 * quint32(sizes.size());
+    for (const QImage &source : sizes) {
+        const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+        const int w = image.width();
+        const int h = image.height();
+        const int maskStride = ((w + 31) / 32) * 4;
+        QByteArray entry;
+        entry.append(char(w >= 256 ? 0 : w));
+        entry.append(char(h >= 256 ? 0 : h));
+        entry.append('\0');  // no palette
+        entry.append('\0');
+        put<quint16>(entry, 1);   // planes
+        put<quint16>(entry, 32);  // bits per pixel
+        QByteArray dib;
+        put<quint32>(dib, 40);
+        put<qint32>(dib, w);
+        put<qint32>(dib, h * 2);  // colour rows and mask rows
+        put<quint16>(dib, 1);
+        put<quint16>(dib, 32);
+        put<quint32>(dib, 0);
+        put<quint32>(dib, quint32(w * h * 4 + maskStride * h));
+        put<qint32>(dib, 0);
+        put<qint32>(dib, 0);
+        put<quint32>(dib, 0);
+        put<quint32>(dib, 0);
+        for (int y = h - 1; y >= 0; --y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                put<quint32>(dib, line[x]);
+        }
+        // The mask marks fully transparent pixels for readers without alpha.
+        for (int y = h - 1; y >= 0; --y) {
+            QByteArray row(maskStride, '\0');
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                if (qAlpha(line[x]) == 0)
+                    row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+            dib.append(row);
+        }
+        put<quint32>(entry, quint32(dib.size()));
+        put<quint32>(entry, dataStart + quint32(payload.size()));
+        directory.append(entry);
+        payload.append(dib);
+    }
+    QByteArray file;
+    put<quint16>(file, 0);
+    put<quint16>(file, 1);  // icon
+    put<quint16>(file, quint16(sizes.size()));
+    return file + directory + payload;
+}
+
 } // namespace
 
 Output::Output(QString root) : root_(std::move(root)) {}
@@ -102,10 +160,9 @@ void Output::jpeg(const QString &path, const QImage &image)
     record(path, writer.write(image.convertToFormat(QImage::Format_RGB32)));
 }
 
-void Output::icon(const QString &path, const QImage &image)
+void Output::icon(const QString &path, const QList<QImage> &sizes)
 {
-    QImageWriter writer(prepare(path), "ico");
-    record(path, writer.write(image.convertToFormat(QImage::Format_ARGB32)));
+    raw(path, encodeIcon(sizes));
 }
 
 void Output::raw(const QString &path, const QByteArray &bytes)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,8 @@ public:
     void bmpWithAlpha(const QString &path, const QImage &image);
     void png(const QString &path, const QImage &image);
     void jpeg(const QString &path, const QImage &image);
-    void icon(const QString &path, const QImage &image);
+    // One icon file holding every given size, each drawn for its size.
+    void icon(const QString &path, const QList<QImage> &sizes);
     void raw(const QString &path, const QByteArray &bytes);
 
     QStringList written() const { return written_; }

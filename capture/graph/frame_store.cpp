@@ -32,6 +32,7 @@ FrameStore::Slot *FrameStore::beginWrite(size_t length)
         }
         slot->writing = true;
     }
+    slot->owner.reset(); // the previous shared frame goes back to its owner
     // Only the writer touches a slot marked writing: grow it outside the lock.
     if (slot->bytes.size() < length) {
         try {
@@ -69,6 +70,21 @@ bool FrameStore::storeFlipped(double sampleTime, const uint8_t *rows, size_t row
     return true;
 }
 
+bool FrameStore::storeShared(double sampleTime, std::shared_ptr<const void> owner,
+                             const uint8_t *rows, size_t rowBytes, size_t stride, size_t height)
+{
+    Slot *slot = beginWrite(0);
+    if (!slot)
+        return false;
+    slot->owner = std::move(owner);
+    slot->rows = rows;
+    slot->rowBytes = rowBytes;
+    slot->stride = stride;
+    slot->height = height;
+    endWrite(slot, sampleTime, rowBytes * height);
+    return true;
+}
+
 bool FrameStore::store(double sampleTime, const uint8_t *data, size_t length)
 {
     Slot *slot = beginWrite(length);
@@ -96,7 +112,13 @@ size_t FrameStore::copyPublished(uint8_t *dest, bool take, double *sampleTime)
             *sampleTime = slot->sampleTime;
     }
     // A pinned slot is neither rewritten nor freed until the pin is dropped.
-    std::memcpy(dest, slot->bytes.data(), size);
+    if (slot->owner) {
+        for (size_t y = 0; y < slot->height; ++y)
+            std::memcpy(dest + (slot->height - 1 - y) * slot->rowBytes,
+                        slot->rows + y * slot->stride, slot->rowBytes);
+    } else {
+        std::memcpy(dest, slot->bytes.data(), size);
+    }
     std::lock_guard lock(m_mutex);
     --slot->readers;
     return size;
@@ -121,6 +143,7 @@ void FrameStore::clear()
     for (auto &slot : m_slots) {
         if (slot->readers == 0 && !slot->writing) {
             slot->bytes = std::vector<uint8_t>();
+            slot->owner.reset();
             slot->size = 0;
         }
     }

@@ -25,6 +25,11 @@ public:
                       size_t height);
     // Stores `length` bytes as they are.
     bool store(double sampleTime, const uint8_t *data, size_t length);
+    // Keeps a frame someone else owns instead of copying it: `owner` holds
+    // the top-down rows alive and unchanged until the store lets go of it.
+    // Readers then copy it bottom-up. Costs the streaming thread no copy.
+    bool storeShared(double sampleTime, std::shared_ptr<const void> owner, const uint8_t *rows,
+                     size_t rowBytes, size_t stride, size_t height);
 
     // Polling reader: copies the newest frame unless it was taken before.
     // Returns the bytes copied, 0 when there is no new frame.
@@ -41,6 +46,10 @@ private:
     struct Slot {
         std::vector<uint8_t> bytes;
         size_t size = 0;
+        // A shared frame: top-down rows owned by `owner`; empty for owned bytes.
+        std::shared_ptr<const void> owner;
+        const uint8_t *rows = nullptr;
+        size_t rowBytes = 0, stride = 0, height = 0;
         double sampleTime = 0;
         uint64_t sequence = 0;
         int readers = 0;

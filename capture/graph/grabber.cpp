@@ -7,7 +7,7 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
-#include <atomic>
+#include <memory>
 
 namespace kestrix::capture {
 
@@ -35,18 +35,24 @@ GstPadProbeReturn onData(GstPad *, GstPadProbeInfo *probe, gpointer data)
     GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(probe);
     if (!tap->haveInfo || !buffer)
         return GST_PAD_PROBE_OK;
-    GstVideoFrame frame;
-    if (!gst_video_frame_map(&frame, &tap->info, buffer, GST_MAP_READ))
+    // The store keeps the mapped buffer itself: no copy on the streaming
+    // thread; the reader's copy turns the rows bottom-up.
+    auto *frame = new GstVideoFrame;
+    if (!gst_video_frame_map(frame, &tap->info, buffer, GST_MAP_READ)) {
+        delete frame;
         return GST_PAD_PROBE_OK;
+    }
+    std::shared_ptr<const void> owner(frame, [](const GstVideoFrame *f) {
+        gst_video_frame_unmap(const_cast<GstVideoFrame *>(f));
+        delete f;
+    });
     const double sampleTime = GST_BUFFER_PTS_IS_VALID(buffer)
                                   ? double(GST_BUFFER_PTS(buffer)) / GST_SECOND
                                   : 0.0;
-    const size_t width = GST_VIDEO_FRAME_WIDTH(&frame);
-    tap->store->storeFlipped(sampleTime,
-                             static_cast<const uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
-                             width * 4, GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0),
-                             GST_VIDEO_FRAME_HEIGHT(&frame));
-    gst_video_frame_unmap(&frame);
+    const size_t width = GST_VIDEO_FRAME_WIDTH(frame);
+    const auto *rows = static_cast<const uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(frame, 0));
+    tap->store->storeShared(sampleTime, std::move(owner), rows, width * 4,
+                            GST_VIDEO_FRAME_PLANE_STRIDE(frame, 0), GST_VIDEO_FRAME_HEIGHT(frame));
     return GST_PAD_PROBE_OK;
 }
 

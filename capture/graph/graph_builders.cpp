@@ -73,6 +73,7 @@ void releaseGraph()
     g_PreviewState = 1;
     unbindVideoWindow();
     removeAllFilters();
+    forgetRenderer();
     if (g_pMVZOOM)
         gst_object_unref(g_pMVZOOM);
     if (g_pMediaEvent)
@@ -180,8 +181,14 @@ PLEXO_API PlexoResult ReleaseDirectXObject_Audio(void)
 {
     std::lock_guard lock(plexo::graphMutex());
     plexo::finaliseRecording();
+    plexo::unbindVideoWindow();
     plexo::removeAllFilters();
+    plexo::forgetRenderer();
     plexo::releaseAudioSource();
+    // The graph owned them: nothing of the old chain is left to point at.
+    plexo::g_pVMR = plexo::g_pSrcFilter = plexo::g_pSmartTee = nullptr;
+    plexo::g_pAVIDecompressor = plexo::g_pMjpegDecompressor = plexo::pGrabBase = nullptr;
+    plexo::g_pZoom = false;
     return PLEXO_S_OK;
 }
 

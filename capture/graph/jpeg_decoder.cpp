@@ -82,6 +82,36 @@ gboolean getUnitSize(GstBaseTransform *, GstCaps *caps, gsize *size)
     return TRUE;
 }
 
+// Output frames come from a pool, so a frame's memory is not mapped and
+// cleared afresh every time.
+gboolean decideAllocation(GstBaseTransform *base, GstQuery *query)
+{
+    GstCaps *caps = nullptr;
+    gst_query_parse_allocation(query, &caps, nullptr);
+    const KestrixJpegDec *dec = self(base);
+    const guint size = guint(dec->width) * dec->height * 4;
+    if (gst_query_get_n_allocation_pools(query) > 0) {
+        GstBufferPool *pool = nullptr;
+        guint poolSize, minimum, maximum;
+        gst_query_parse_nth_allocation_pool(query, 0, &pool, &poolSize, &minimum, &maximum);
+        if (pool && poolSize >= size) {
+            gst_object_unref(pool);
+            return GST_BASE_TRANSFORM_CLASS(kestrix_jpeg_dec_parent_class)
+                ->decide_allocation(base, query);
+        }
+        if (pool)
+            gst_object_unref(pool);
+        gst_query_remove_nth_allocation_pool(query, 0);
+    }
+    GstBufferPool *pool = gst_buffer_pool_new();
+    GstStructure *config = gst_buffer_pool_get_config(pool);
+    gst_buffer_pool_config_set_params(config, caps, size, 2, 0);
+    gst_buffer_pool_set_config(pool, config);
+    gst_query_add_allocation_pool(query, pool, size, 2, 0);
+    gst_object_unref(pool);
+    return GST_BASE_TRANSFORM_CLASS(kestrix_jpeg_dec_parent_class)->decide_allocation(base, query);
+}
+
 GstFlowReturn transform(GstBaseTransform *base, GstBuffer *inbuf, GstBuffer *outbuf)
 {
     KestrixJpegDec *dec = self(base);
@@ -135,6 +165,7 @@ static void kestrix_jpeg_dec_class_init(KestrixJpegDecClass *klass)
     base->transform_size = transformSize;
     base->get_unit_size = getUnitSize;
     base->transform = transform;
+    base->decide_allocation = decideAllocation;
     base->passthrough_on_same_caps = FALSE;
 }
 

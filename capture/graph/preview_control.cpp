@@ -175,18 +175,25 @@ PLEXO_API PlexoResult OnHandleGraphEvent(void)
     std::lock_guard lock(graphMutex());
     if (!g_pMediaEvent)
         return PLEXO_E_POINTER;
-    PlexoResult remembered = PLEXO_S_OK;
+    PlexoResult remembered = recordingFileProblem();
+    if (remembered != PLEXO_S_OK) {
+        logLine("hr = 0x%.8X", unsigned(remembered));
+        finaliseRecording(); // what was written before stays with the old file
+    }
     while (GstMessage *message = gst_bus_pop_filtered(
                g_pMediaEvent, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_WARNING))) {
         if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
             GError *error = nullptr;
             gst_message_parse_error(message, &error, nullptr);
             const bool deviceLost = isFromSource(message);
-            if (!deviceLost || isRecordingMessage(message))
+            const bool recording = isRecordingMessage(message);
+            // The recording's first error names the cause; the ones that
+            // follow it through the branch only echo it.
+            if (!deviceLost && !(recording && remembered != PLEXO_S_OK))
                 remembered = resultForError(error);
-            logLine("hr = 0x%.8X", unsigned(deviceLost ? 0 : remembered));
+            logLine("hr = 0x%.8X", unsigned(deviceLost ? 0 : resultForError(error)));
             g_clear_error(&error);
-            if (isRecordingMessage(message) || deviceLost)
+            if (recording || deviceLost)
                 finaliseRecording(); // keep what was written playable
             gst_message_unref(message);
             if (deviceLost)
@@ -214,6 +221,7 @@ PLEXO_API void VideoWindow_Hide(void)
 
 PLEXO_API PlexoResult RepaintFullScreenVideo(void)
 {
+    std::lock_guard lock(graphMutex());
     if (!g_pVideoWindow)
         return PLEXO_S_OK;
     return placeVideoFullWindow();

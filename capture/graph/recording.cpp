@@ -2,8 +2,11 @@
 // StartCaptureVideo and its variants, StartRecordVideo, StopCaptureVideo.
 #include "recording.h"
 
+#include "avi_repair.h"
+#include "compressors.h"
 #include "graph_links.h"
 #include "graph_state.h"
+#include "jpeg_decoder.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "state.h"
@@ -16,6 +19,7 @@
 #include <cstring>
 #include <mutex>
 #include <strings.h>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -38,19 +42,57 @@ struct Branch {
     GstElement *codec = nullptr;
     GstElement *mux = nullptr;
     GstElement *sink = nullptr;
+    GstElement *convert = nullptr;
+    GstElement *decoder = nullptr;
     GstElement *audioQueue = nullptr;
     GstElement *audioConvert = nullptr;
+    GstElement *audioResample = nullptr;
+    GstElement *audioCodec = nullptr;
     Gate videoGate, audioGate;
-    std::mutex mutex;
-    std::condition_variable closed;
-    bool eosReached = false;
+    std::string path;
+    ino_t inode = 0;
 };
+
+// End of the file, or an error in the branch: set on streaming threads,
+// waited for by finaliseRecording.
+std::mutex g_closeMutex;
+std::condition_variable g_closed;
+bool g_eosReached = false;
+bool g_branchFailed = false;
+// Read by the gates on the streaming threads: a failed branch swallows what
+// the Smart Tee still sends it, so its error never reaches the camera's
+// thread and the preview goes on.
+std::atomic<bool> g_branchBroken{false};
+
+bool isBranchElementName(const char *name)
+{
+    for (const char *branchName : {"AVI Mux", "File Writer", "Capture Queue", "Video Codec",
+                                   "Audio Queue", "Audio Codec", "Audio Capture Sources"})
+        if (name && !std::strcmp(name, branchName))
+            return true;
+    return false;
+}
+
+// Watches errors as they are posted, so a failed branch is not waited for.
+GstBusSyncReply watchBranchErrors(GstBus *, GstMessage *message, gpointer)
+{
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR
+        && isBranchElementName(GST_OBJECT_NAME(GST_MESSAGE_SRC(message)))) {
+        g_branchBroken = true;
+        std::lock_guard lock(g_closeMutex);
+        g_branchFailed = true;
+        g_closed.notify_all();
+    }
+    return GST_BUS_PASS;
+}
 Branch *g_branch = nullptr;
 GstElement *g_pAudioSource = nullptr;
 
 GstPadProbeReturn gateProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
 {
     const Gate *gate = static_cast<const Gate *>(data);
+    if (g_branchBroken.load())
+        return GST_PAD_PROBE_DROP;
     GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     const GstClockTime startAt = gate->startAt.load();
     if (startAt == kHeld)
@@ -62,19 +104,30 @@ GstPadProbeReturn gateProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
 
 GstPadProbeReturn eosProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
 {
+    (void)data;
     if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS) {
-        Branch *branch = static_cast<Branch *>(data);
-        std::lock_guard lock(branch->mutex);
-        branch->eosReached = true;
-        branch->closed.notify_all();
+        std::lock_guard lock(g_closeMutex);
+        g_eosReached = true;
+        g_closed.notify_all();
     }
     return GST_PAD_PROBE_OK;
+}
+
+// An allocation query waits behind the queued frames, and those wait in the
+// multiplexer for the other stream: answered here, it cannot hold up the
+// camera's thread (the branch needs no shared buffer pool).
+GstPadProbeReturn answerAllocation(GstPad *, GstPadProbeInfo *info, gpointer)
+{
+    GstQuery *query = GST_PAD_PROBE_INFO_QUERY(info);
+    return GST_QUERY_TYPE(query) == GST_QUERY_ALLOCATION ? GST_PAD_PROBE_HANDLED
+                                                         : GST_PAD_PROBE_OK;
 }
 
 void addGate(GstElement *element, Gate *gate)
 {
     GstPad *pad = gst_element_get_static_pad(element, "sink");
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, gateProbe, gate, nullptr);
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_QUERY_DOWNSTREAM, answerAllocation, nullptr, nullptr);
     gst_object_unref(pad);
 }
 
@@ -102,24 +155,11 @@ std::string utf8Path(const wchar_t *file)
     return out;
 }
 
-// Friendly names for encoders users know under another name.
-const char *friendlyAlias(const char *factory)
-{
-    static const struct {
-        const char *factory, *name;
-    } aliases[] = {{"avenc_msvideo1", "Microsoft Video 1"},
-                   {"jpegenc", "MJPEG Compressor"},
-                   {"avenc_huffyuv", "Huffyuv"}};
-    for (const auto &alias : aliases)
-        if (!std::strcmp(alias.factory, factory))
-            return alias.name;
-    return nullptr;
-}
-
 void removeBranchElements(Branch *b)
 {
-    for (GstElement *e : {b->queue, b->codec, b->mux, b->sink, b->audioQueue, b->audioConvert,
-                          g_pAudioSource}) {
+    for (GstElement *e : {g_pAudioSource, b->queue, b->decoder, b->convert, b->codec, b->mux,
+                          b->sink, b->audioQueue, b->audioConvert, b->audioResample,
+                          b->audioCodec}) {
         if (!e)
             continue;
         gst_element_set_state(e, GST_STATE_NULL);
@@ -153,6 +193,29 @@ GstElement *makeAudioSource(const char *name)
     return nullptr;
 }
 
+// Takes out a branch that never received data.
+void abandonBranch(Branch *b)
+{
+    removeBranchElements(b);
+    if (g_branch == b)
+        g_branch = nullptr;
+    delete b;
+}
+
+bool teeCarriesJpeg()
+{
+    GstPad *sink = gst_element_get_static_pad(g_pSmartTee, "sink");
+    GstCaps *caps = gst_pad_get_current_caps(sink);
+    if (!caps)
+        caps = gst_pad_peer_query_caps(sink, nullptr);
+    gst_object_unref(sink);
+    const bool jpeg = caps && !gst_caps_is_empty(caps) && !gst_caps_is_any(caps)
+                      && gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg");
+    if (caps)
+        gst_caps_unref(caps);
+    return jpeg;
+}
+
 enum class Variant { Immediate, Uvc, Plover };
 
 PlexoResult startCapture(Variant variant, const wchar_t *file, const char *videoCodec,
@@ -174,8 +237,19 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         delete b;
         return PLEXO_E_FAIL;
     }
-    const std::string path = utf8Path(file);
-    g_object_set(b->sink, "location", path.c_str(), "async", FALSE, nullptr);
+    b->path = utf8Path(file);
+    g_object_set(b->sink, "location", b->path.c_str(), "async", FALSE, nullptr);
+    {
+        std::lock_guard closeLock(g_closeMutex);
+        g_eosReached = false;
+        g_branchFailed = false;
+        g_branchBroken = false;
+    }
+    static GstBus *watchedBus = nullptr;
+    if (watchedBus != g_pMediaEvent && g_pMediaEvent) {
+        gst_bus_set_sync_handler(g_pMediaEvent, watchBranchErrors, nullptr, nullptr);
+        watchedBus = g_pMediaEvent;
+    }
     g_object_set(b->queue, "max-size-buffers", 0, "max-size-bytes", 0, "max-size-time",
                  guint64(3 * GST_SECOND), nullptr);
     gst_bin_add_many(GST_BIN(g_pGraph), b->queue, b->mux, b->sink, nullptr);
@@ -187,75 +261,91 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     addGate(b->queue, &b->videoGate);
 
     if (videoCodec) {
-        const std::string factory = videoEncoderFactory(videoCodec);
-        if (factory.empty())
+        b->codec = createCompressor(CompressorKind::Video, videoCodec, "Video Codec");
+        if (!b->codec)
             logLine("***** Get Video Codec Filter fail! *****");
-        else
-            b->codec = gst_element_factory_make(factory.c_str(), "Video Codec");
-    }
-    // The capture output first, so the links below see what it carries.
-    if (connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
-        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
-        removeBranchElements(b);
-        g_branch = nullptr;
-        delete b;
-        return PLEXO_E_FAIL;
     }
     // The multiplexer's video input, asked for by name (a plain link can take an audio input).
     GstPad *muxVideo = gst_element_request_pad_simple(b->mux, "video_%u");
     GstElement *last = b->queue;
+    bool linked = true;
     if (b->codec) {
-        GstElement *convert = gst_element_factory_make("videoconvert", nullptr);
         if (!addToGraph(b->codec)) {
             logLine("***** Add Video Codec Filter fail! *****");
+            b->codec = nullptr;
+            abandonBranch(b);
             return PLEXO_E_FAIL;
         }
-        addToGraph(convert);
-        if (connectFilters(b->queue, convert) != PLEXO_S_OK || !gst_element_link(convert, b->codec)) {
+        // The encoder takes raw frames: decode the camera's JPEG first.
+        b->convert = gst_element_factory_make("videoconvert", nullptr);
+        addToGraph(b->convert);
+        if (teeCarriesJpeg()) {
+            b->decoder = kestrix::capture::createJpegDecoder(nullptr);
+            addToGraph(b->decoder);
+            linked = gst_element_link_many(b->queue, b->decoder, b->convert, b->codec, nullptr);
+        } else {
+            linked = gst_element_link_many(b->queue, b->convert, b->codec, nullptr);
+        }
+        if (!linked)
             logLine("***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
-            return PLEXO_E_FAIL;
-        }
         last = b->codec;
     }
-    GstPad *lastSrc = gst_element_get_static_pad(last, "src");
-    const bool linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
-    gst_object_unref(lastSrc);
+    if (linked) {
+        GstPad *lastSrc = gst_element_get_static_pad(last, "src");
+        linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
+        gst_object_unref(lastSrc);
+        if (!linked)
+            logLine(b->codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
+                             : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+    }
     if (muxVideo)
         gst_object_unref(muxVideo);
     if (!linked) {
-        logLine(b->codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
-                         : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
-        finaliseRecording();
+        abandonBranch(b);
         return PLEXO_E_FAIL;
     }
 
     if (audioDevice) {
         g_pAudioSource = makeAudioSource(audioDevice);
         if (!g_pAudioSource || !addToGraph(g_pAudioSource)) {
-            if (variant == Variant::Immediate) {
-                removeBranchElements(b);
-                g_branch = nullptr;
-                delete b;
-            }
+            if (g_pAudioSource)
+                gst_object_unref(gst_object_ref_sink(g_pAudioSource));
+            g_pAudioSource = nullptr;
+            abandonBranch(b);
             return PLEXO_E_FAIL;
         }
-        logLine("***** Get Audio Codec Filter fail! *****"); // no GSM 6.10 encoder here
+        b->audioCodec = createCompressor(CompressorKind::Audio, "GSM 6.10", "Audio Codec");
+        if (!b->audioCodec)
+            logLine("***** Get Audio Codec Filter fail! *****"); // recorded uncompressed
         b->audioQueue = gst_element_factory_make("queue", "Audio Queue");
         b->audioConvert = gst_element_factory_make("audioconvert", nullptr);
-        gst_bin_add_many(GST_BIN(g_pGraph), b->audioQueue, b->audioConvert, nullptr);
+        b->audioResample = gst_element_factory_make("audioresample", nullptr);
+        gst_bin_add_many(GST_BIN(g_pGraph), b->audioQueue, b->audioConvert, b->audioResample,
+                         nullptr);
+        GstElement *audioLast = b->audioResample;
+        bool audioLinked = gst_element_link(g_pAudioSource, b->audioQueue)
+                           && gst_element_link_many(b->audioQueue, b->audioConvert,
+                                                    b->audioResample, nullptr);
+        if (b->audioCodec) {
+            addToGraph(b->audioCodec);
+            audioLinked = audioLinked && gst_element_link(b->audioResample, b->audioCodec);
+            if (!audioLinked)
+                logLine("***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
+            audioLast = b->audioCodec;
+        }
         GstPad *muxAudio = gst_element_request_pad_simple(b->mux, "audio_%u");
-        GstPad *convertSrc = gst_element_get_static_pad(b->audioConvert, "src");
-        GstCaps *pcm = gst_caps_from_string("audio/x-raw,format=S16LE,rate=44100,channels=1");
-        const bool audioLinked =
-            gst_element_link(g_pAudioSource, b->audioQueue)
-            && gst_element_link_filtered(b->audioQueue, b->audioConvert, nullptr)
-            && muxAudio && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
-        gst_caps_unref(pcm);
+        GstPad *convertSrc = gst_element_get_static_pad(audioLast, "src");
+        audioLinked = audioLinked && muxAudio
+                      && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
+        if (!audioLinked && b->audioCodec)
+            logLine("***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
         gst_object_unref(convertSrc);
         if (muxAudio)
             gst_object_unref(muxAudio);
-        if (!audioLinked)
+        if (!audioLinked) {
+            abandonBranch(b);
             return PLEXO_E_FAIL;
+        }
         addGate(b->audioQueue, &b->audioGate);
     }
 
@@ -271,12 +361,26 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         b->videoGate.startAt = 12 * GST_SECOND;
         break;
     }
-    for (GstElement *e : {b->sink, b->mux, b->codec, b->queue, b->audioConvert, b->audioQueue,
-                          g_pAudioSource})
+    // Everything downstream runs before the camera's frames and the sound
+    // are let in, so no element meets data in the wrong state.
+    for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
+                          b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue})
         if (e)
             gst_element_sync_state_with_parent(e);
-    if (runGraph(5000) == PLEXO_S_OK)
+    if (connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
+        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+        abandonBranch(b);
+        return PLEXO_E_FAIL;
+    }
+    if (g_pAudioSource)
+        gst_element_sync_state_with_parent(g_pAudioSource);
+    GstState current = GST_STATE_NULL;
+    gst_element_get_state(g_pGraph, &current, nullptr, 0);
+    if (current == GST_STATE_PLAYING || runGraph(5000) == PLEXO_S_OK)
         g_PreviewState = 3;
+    struct stat st;
+    if (stat(b->path.c_str(), &st) == 0)
+        b->inode = st.st_ino;
     return PLEXO_S_OK;
 }
 
@@ -297,14 +401,28 @@ void finaliseRecording()
     }
     gst_pad_send_event(queueSink, gst_event_new_eos());
     gst_object_unref(queueSink);
-    if (g_pAudioSource)
-        gst_element_send_event(g_pAudioSource, gst_event_new_eos());
+    if (b->audioQueue) {
+        // Stopped first: a live source left without its link would post an error.
+        if (g_pAudioSource)
+            gst_element_set_state(g_pAudioSource, GST_STATE_NULL);
+        GstPad *audioSink = gst_element_get_static_pad(b->audioQueue, "sink");
+        if (GstPad *sourcePad = gst_pad_get_peer(audioSink)) {
+            gst_pad_unlink(sourcePad, audioSink);
+            gst_object_unref(sourcePad);
+        }
+        gst_pad_send_event(audioSink, gst_event_new_eos());
+        gst_object_unref(audioSink);
+    }
+    bool closedCleanly;
     {
-        std::unique_lock lock(b->mutex);
-        if (!b->closed.wait_for(lock, kCloseTimeout, [b] { return b->eosReached; }))
-            logLine("recording: the file was not closed in time");
+        std::unique_lock lock(g_closeMutex);
+        g_closed.wait_for(lock, kCloseTimeout, [] { return g_eosReached || g_branchFailed; });
+        closedCleanly = g_eosReached && !g_branchFailed;
     }
     removeBranchElements(b);
+    // A full disk or a stalled writer leaves the headers unfinished: mend them.
+    if (!closedCleanly && !repairAvi(b->path))
+        logLine("recording: %s could not be made playable", b->path.c_str());
     delete b;
 }
 
@@ -313,49 +431,22 @@ void releaseAudioSource()
     g_pAudioSource = nullptr;
 }
 
-bool isRecordingMessage(GstMessage *message)
+PlexoResult recordingFileProblem()
 {
-    Branch *b = g_branch;
-    if (!b)
-        return false;
-    GstObject *source = GST_MESSAGE_SRC(message);
-    for (GstElement *e : {b->queue, b->codec, b->mux, b->sink})
-        if (e && source == GST_OBJECT(e))
-            return true;
-    return false;
+    const Branch *b = g_branch;
+    if (!b || !b->inode)
+        return PLEXO_S_OK;
+    struct stat st;
+    if (stat(b->path.c_str(), &st) != 0)
+        return PlexoResult(0x80070002); // removed
+    if (st.st_ino != b->inode)
+        return PlexoResult(0x800703EE); // replaced by another file
+    return PLEXO_S_OK;
 }
 
-std::string videoEncoderFactory(const char *friendlyName)
+bool isRecordingMessage(GstMessage *message)
 {
-    GList *encoders = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_VIDEO_ENCODER,
-                                                            GST_RANK_NONE);
-    std::string found;
-    // Only encoders whose output the AVI multiplexer takes.
-    GstElementFactory *muxFactory = gst_element_factory_find("avimux");
-    GstCaps *muxCaps = nullptr;
-    if (muxFactory) {
-        for (const GList *t = gst_element_factory_get_static_pad_templates(muxFactory); t; t = t->next) {
-            auto *templ = static_cast<GstStaticPadTemplate *>(t->data);
-            if (!std::strcmp(templ->name_template, "video_%u"))
-                muxCaps = gst_static_pad_template_get_caps(templ);
-        }
-        gst_object_unref(muxFactory);
-    }
-    for (GList *l = encoders; l && found.empty() && muxCaps; l = l->next) {
-        GstElementFactory *factory = GST_ELEMENT_FACTORY(l->data);
-        if (!gst_element_factory_can_src_any_caps(factory, muxCaps))
-            continue;
-        const char *name = gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory));
-        const char *alias = friendlyAlias(name);
-        const char *longName = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_LONGNAME);
-        if ((alias && !strcasecmp(alias, friendlyName))
-            || (longName && !strcasecmp(longName, friendlyName)))
-            found = name;
-    }
-    gst_plugin_feature_list_free(encoders);
-    if (muxCaps)
-        gst_caps_unref(muxCaps);
-    return found;
+    return isBranchElementName(GST_OBJECT_NAME(GST_MESSAGE_SRC(message)));
 }
 
 } // namespace plexo
@@ -398,6 +489,27 @@ PLEXO_API PlexoResult StartRecordVideo(void)
     std::lock_guard lock(graphMutex());
     if (g_branch == b)
         b->audioGate.startAt = 0;
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult GetCategoryInfo(PlexoCategoryInfo *table, int *count)
+{
+    static const PlexoGuid guids[6] = {
+        PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES, PLEXO_CATEGORY_AUDIO_COMPRESSORS,
+        PLEXO_CATEGORY_AUDIO_RENDERERS,       PLEXO_CATEGORY_ALL_FILTERS,
+        PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES, PLEXO_CATEGORY_VIDEO_COMPRESSORS,
+    };
+    static const char *const names[6] = {"Audio Capture Sources", "Audio Compressors",
+                                         "Audio Renderers",       "DirectShow Filters",
+                                         "Video Capture Sources", "Video Compressors"};
+    if (!table || !count)
+        return PLEXO_E_POINTER;
+    for (int i = 0; i < 6; ++i) {
+        table[i].category = &guids[i];
+        std::memset(table[i].name, 0, sizeof table[i].name);
+        copyBounded(table[i].name, sizeof table[i].name, names[i]);
+    }
+    *count = 6;
     return PLEXO_S_OK;
 }
 

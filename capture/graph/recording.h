@@ -14,11 +14,10 @@ namespace plexo {
 // the file is closed, then takes the branch out. Nothing without a branch.
 void finaliseRecording();
 void releaseAudioSource();
+// 0x80070002 when the file being recorded was removed, 0x800703EE when
+// another file took its name, else 0.
+PlexoResult recordingFileProblem();
 // True when a bus message comes from an element of the recording branch.
 bool isRecordingMessage(GstMessage *message);
-
-// The video encoders the AVI multiplexer accepts, by friendly name; the
-// factory name for a friendly name (case-insensitive), empty when none.
-std::string videoEncoderFactory(const char *friendlyName);
 
 } // namespace plexo

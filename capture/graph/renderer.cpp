@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Window sink through GstVideoOverlay, or a counting fakesink without a display.
+// The renderer: a video window of ours inside the host window, or a counting fakesink.
 #include "renderer.h"
 
 #include "graph_links.h"
@@ -11,7 +11,6 @@
 #include <gst/gst.h>
 #include <gst/video/videooverlay.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -21,28 +20,38 @@ namespace plexo {
 
 namespace {
 
+// Our own display connection for the video window (the sink has its own).
+// Used only under the graph lock.
+Display *g_display = nullptr;
+Window g_videoWindow = 0;     // child of the host window the sink draws into
 PlexoWindowId g_host = 0;
-std::atomic<bool> g_hidden{false};
+GstElement *g_windowSink = nullptr; // the drawing sink inside the renderer bin
+GstElement *g_windowSize = nullptr; // its size filter: frames are scaled to the window
 
-// Client size of an X11 window; false when there is no display or window.
-bool windowClientSize(PlexoWindowId window, int *width, int *height)
+int ignoreXErrors(Display *, XErrorEvent *)
 {
-    if (!window || !std::getenv("DISPLAY"))
-        return false;
-    static std::mutex mutex;
-    std::lock_guard lock(mutex);
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
+    return 0; // a vanished window must not end the process
+}
+
+Display *display()
+{
+    if (!g_display && std::getenv("DISPLAY")) {
+        g_display = XOpenDisplay(nullptr);
+        if (g_display)
+            XSetErrorHandler(ignoreXErrors);
+    }
+    return g_display;
+}
+
+bool windowSize(Window window, int *width, int *height)
+{
+    Display *d = display();
+    if (!d || !window)
         return false;
     Window root;
     int x, y;
     unsigned w = 0, h = 0, border, depth;
-    // A bad window id must not end the process through Xlib's default handler.
-    XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
-    const Status ok = XGetGeometry(display, Window(window), &root, &x, &y, &w, &h, &border, &depth);
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    XCloseDisplay(display);
+    const Status ok = XGetGeometry(d, window, &root, &x, &y, &w, &h, &border, &depth);
     if (!ok)
         return false;
     *width = int(w);
@@ -50,105 +59,138 @@ bool windowClientSize(PlexoWindowId window, int *width, int *height)
     return true;
 }
 
-class OverlayWindowPort final : public VideoWindowPort
+void scaleTo(int width, int height)
+{
+    if (!g_windowSize || width <= 0 || height <= 0)
+        return;
+    GstCaps *caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, width, "height",
+                                        G_TYPE_INT, height, "pixel-aspect-ratio",
+                                        GST_TYPE_FRACTION, 1, 1, nullptr);
+    g_object_set(g_windowSize, "caps", caps, nullptr);
+    gst_caps_unref(caps);
+    // Ask the scaler to negotiate the new size with the next frame.
+    GstPad *pad = gst_element_get_static_pad(g_windowSize, "sink");
+    gst_pad_push_event(pad, gst_event_new_reconfigure());
+    gst_object_unref(pad);
+}
+
+class ChildWindowPort final : public VideoWindowPort
 {
 public:
     PlexoResult hostClientSize(int *width, int *height) override
     {
-        return windowClientSize(g_host, width, height) ? PLEXO_S_OK : PLEXO_E_FAIL;
+        std::lock_guard lock(graphMutex());
+        return windowSize(Window(g_host), width, height) ? PLEXO_S_OK : PLEXO_E_FAIL;
     }
     PlexoResult setWindowPosition(int left, int top, int width, int height) override
     {
         std::lock_guard lock(graphMutex());
-        if (!g_pVMR || !GST_IS_VIDEO_OVERLAY(g_pVMR))
+        if (!g_videoWindow || width <= 0 || height <= 0)
             return PLEXO_E_FAIL;
-        return gst_video_overlay_set_render_rectangle(GST_VIDEO_OVERLAY(g_pVMR), left, top, width,
-                                                      height)
-                   ? PLEXO_S_OK
-                   : PLEXO_E_FAIL;
+        XMoveResizeWindow(g_display, g_videoWindow, left, top, unsigned(width), unsigned(height));
+        XSync(g_display, False);
+        scaleTo(width, height);
+        // The sink learns the window's new size when told to redraw.
+        if (g_windowSink)
+            gst_video_overlay_expose(GST_VIDEO_OVERLAY(g_windowSink));
+        return PLEXO_S_OK;
     }
 };
-OverlayWindowPort g_port;
-
-// Hidden video: frames stop short of the sink.
-GstPadProbeReturn dropWhenHidden(GstPad *, GstPadProbeInfo *, gpointer)
-{
-    return g_hidden.load() ? GST_PAD_PROBE_DROP : GST_PAD_PROBE_OK;
-}
-
-void watchVisibility(GstElement *sink)
-{
-    GstPad *pad = gst_element_get_static_pad(sink, "sink");
-    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, dropWhenHidden, nullptr, nullptr);
-    gst_object_unref(pad);
-}
+ChildWindowPort g_port;
 
 } // namespace
 
 GstElement *createCountingRenderer(const char *name)
 {
     GstElement *sink = gst_element_factory_make("fakesink", name);
-    if (!sink)
-        return nullptr;
-    g_object_set(sink, "sync", FALSE, "enable-last-sample", FALSE, "qos", FALSE, nullptr);
-    watchVisibility(sink);
+    if (sink)
+        g_object_set(sink, "sync", FALSE, "enable-last-sample", FALSE, "qos", FALSE, nullptr);
     return sink;
 }
 
 bool useWindowRenderer(PlexoWindowId host)
 {
     int width, height;
-    if (!host || !g_pGraph || !windowClientSize(host, &width, &height))
+    if (!host || !g_pGraph || !windowSize(Window(host), &width, &height))
         return false;
+    GstElement *scale = gst_element_factory_make("videoscale", nullptr);
+    GstElement *size = gst_element_factory_make("capsfilter", nullptr);
     GstElement *sink = gst_element_factory_make("ximagesink", nullptr);
-    if (!sink)
+    if (!scale || !size || !sink) {
+        for (GstElement *e : {scale, size, sink})
+            if (e)
+                gst_object_unref(gst_object_ref_sink(e));
         return false;
+    }
     g_object_set(sink, "sync", FALSE, "qos", FALSE, "handle-events", FALSE, nullptr);
+    g_object_set(scale, "add-borders", FALSE, nullptr); // the window has the picture's shape
+    GstElement *bin = gst_bin_new(g_rendererName.c_str());
+    gst_bin_add_many(GST_BIN(bin), scale, size, sink, nullptr);
+    gst_element_link_many(scale, size, sink, nullptr);
+    GstPad *pad = gst_element_get_static_pad(scale, "sink");
+    gst_element_add_pad(bin, gst_ghost_pad_new("sink", pad));
+    gst_object_unref(pad);
     if (g_pVMR) {
         gst_element_set_state(g_pVMR, GST_STATE_NULL);
         gst_bin_remove(GST_BIN(g_pGraph), g_pVMR);
     }
-    gst_object_set_name(GST_OBJECT(sink), g_rendererName.c_str());
-    watchVisibility(sink);
-    g_pVMR = sink;
-    addToGraph(sink);
+    g_pVMR = bin;
+    g_windowSink = sink;
+    g_windowSize = size;
+    addToGraph(bin);
     return true;
 }
 
 void bindVideoWindow(PlexoWindowId host, PlexoWindowId layout, bool logFailures)
 {
-    g_host = host;
-    g_hidden = false;
-    if (!g_pVMR || !GST_IS_VIDEO_OVERLAY(g_pVMR)) {
-        // Only a window sink has a window to bind.
+    unbindVideoWindow();
+    if (!g_windowSink) {
+        // Without a window sink there is no video window to bind.
         if (logFailures)
             logLine("QueryInterface->IID_IVideoWindow Fail!!!");
-        g_pVideoWindow = nullptr;
         return;
     }
-    auto *overlay = GST_VIDEO_OVERLAY(g_pVMR);
-    gst_video_overlay_set_window_handle(overlay, guintptr(host));
+    g_host = host;
     int width = 0, height = 0;
-    if (!windowClientSize(layout ? layout : host, &width, &height)
-        || !gst_video_overlay_set_render_rectangle(overlay, 0, 0, width, height)) {
+    if (!windowSize(Window(layout ? layout : host), &width, &height)) {
         if (logFailures)
             logLine("g_pVideoWindow SetWindowPosition Fail!!!");
+        width = g_currentFormat.width;
+        height = g_currentFormat.height;
     }
+    g_videoWindow = XCreateSimpleWindow(g_display, Window(host), 0, 0, unsigned(width),
+                                        unsigned(height), 0, 0, 0);
+    XMapWindow(g_display, g_videoWindow);
+    XSync(g_display, False);
+    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(g_windowSink), guintptr(g_videoWindow));
+    scaleTo(width, height);
     g_pVideoWindow = &g_port;
 }
 
 void unbindVideoWindow()
 {
     g_pVideoWindow = nullptr;
+    if (g_videoWindow && g_display) {
+        XDestroyWindow(g_display, g_videoWindow);
+        XSync(g_display, False);
+    }
+    g_videoWindow = 0;
     g_host = 0;
+}
+
+void forgetRenderer()
+{
+    g_windowSink = nullptr;
+    g_windowSize = nullptr;
 }
 
 uint64_t renderedFrames()
 {
-    if (!g_pVMR)
+    GstElement *sink = g_windowSink ? g_windowSink : g_pVMR;
+    if (!sink)
         return 0;
     GstStructure *stats = nullptr;
-    g_object_get(g_pVMR, "stats", &stats, nullptr);
+    g_object_get(sink, "stats", &stats, nullptr);
     guint64 rendered = 0;
     if (stats) {
         gst_structure_get_uint64(stats, "rendered", &rendered);
@@ -176,15 +218,21 @@ bool rendererVideoSize(int *width, int *height)
 
 void setVideoVisible(bool visible)
 {
-    g_hidden = !visible;
-    if (visible && g_pVMR && GST_IS_VIDEO_OVERLAY(g_pVMR))
-        gst_video_overlay_expose(GST_VIDEO_OVERLAY(g_pVMR));
+    if (!g_videoWindow)
+        return;
+    if (visible)
+        XMapWindow(g_display, g_videoWindow);
+    else
+        XUnmapWindow(g_display, g_videoWindow);
+    XSync(g_display, False);
+    if (visible && g_windowSink)
+        gst_video_overlay_expose(GST_VIDEO_OVERLAY(g_windowSink));
 }
 
 PlexoResult placeVideoFullWindow()
 {
     int width, height;
-    if (g_port.hostClientSize(&width, &height) != PLEXO_S_OK)
+    if (!windowSize(Window(g_host), &width, &height))
         return PLEXO_E_FAIL;
     return g_port.setWindowPosition(0, 0, width, height);
 }

@@ -22,6 +22,8 @@ bool useWindowRenderer(PlexoWindowId host);
 // window's client area inside the host window and becomes visible.
 void bindVideoWindow(PlexoWindowId host, PlexoWindowId layout, bool logFailures);
 void unbindVideoWindow();
+// The renderer's elements are gone with the graph.
+void forgetRenderer();
 
 // Frames the renderer has drawn since the graph started, 0 when unknown.
 uint64_t renderedFrames();

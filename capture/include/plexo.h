@@ -237,11 +237,40 @@ PLEXO_API PlexoResult StartCaptureVideo_UVC(const wchar_t *file, const char *vid
                                             const char *audioDevice, int reserved);
 PLEXO_API PlexoResult StartCaptureVideo_Plover(const wchar_t *file, const char *videoCodec,
                                                const char *audioDevice, int reserved);
+/* Shows a dialog of the main settings of the video compressor with that
+   friendly name (case-insensitive), over the owner window; settings confirmed
+   with OK apply to the next recording that uses it. 0 when the compressor
+   was found (OK or Cancel), 1 when there is no such compressor,
+   0x80070032 in a process without a GUI, PLEXO_E_POINTER for a null name. */
+PLEXO_API PlexoResult ShowCompressCodecConfiguration(PlexoWindowId owner, const char *codecName);
+
+/* One row of GetCategoryInfo's table. */
+typedef struct PlexoCategoryInfo {
+    const PlexoGuid *category; /* valid for the life of the process */
+    char name[128];            /* NUL-padded */
+} PlexoCategoryInfo;
+
+/* Fills table (room for 6 rows) with the device categories and their names
+   ("Audio Capture Sources", "Audio Compressors", "Audio Renderers",
+   "DirectShow Filters", "Video Capture Sources", "Video Compressors") and
+   writes 6 to *count. 0, PLEXO_E_POINTER for null pointers. */
+PLEXO_API PlexoResult GetCategoryInfo(PlexoCategoryInfo *table, int *count);
 /* Releases the held video at once and the sound 500 ms later. 0, or
    PLEXO_E_FAIL without a recording. */
 PLEXO_API PlexoResult StartRecordVideo(void);
 /* Closes the file properly (bounded wait) and takes the branch out. 0. */
 PLEXO_API PlexoResult StopCaptureVideo(void);
+
+/* ---- Video files ---------------------------------------------------------- */
+
+/* Writes the picture size of a video file; 0 x 0 when it cannot be read. */
+PLEXO_API void GetVideoFileSize(const char *file, int *width, int *height);
+/* Decodes the first frame of a video file into frame (width x height x 4
+   bytes of BGRx, rows bottom-up; size from GetVideoFileSize). Returns 1 when
+   a frame was delivered, 0x80070002 for a missing file, 0x800705B4 when no
+   frame came within 5 seconds, PLEXO_E_POINTER for null arguments,
+   PLEXO_E_FAIL when the file does not decode. */
+PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame);
 
 #ifdef __cplusplus
 }

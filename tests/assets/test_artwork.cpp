@@ -65,7 +65,7 @@ QSize expectedSize(const QString &path)
 bool needsAlpha(const QString &path)
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(\.png$|^BMP/TimeLapseWnd/|^BMP/PreviewWnd/(SelectAll|ClearAll)_up\.bmp$)"));
+        QStringLiteral(R"(\.png$|\.ico$|^BMP/TimeLapseWnd/|^BMP/PreviewWnd/(SelectAll|ClearAll)_up\.bmp$)"));
     return pattern.match(path).hasMatch();
 }
 
@@ -133,6 +133,23 @@ QStringList namesOfFamily(const QString &family)
                                  "Close.png", "Open.png", "Video.png", "blank.jpg"})
             names << QStringLiteral("BMP/ThumbnailWnd/") + file;
         names << "BMP/Logo.jpg" << "BMP/RecWnd/Record_Logo.jpg" << "Capture.wav";
+    } else if (family == "annotation overlay") {
+        for (const char *file : {"PropertyHandle.bmp", "MH_Property_up.bmp", "MH_Property_down.bmp",
+                                 "MH_Close_up.bmp", "BringToFront_up.png", "SendToBack_up.png",
+                                 "BringToForward_up.png", "SendToBackward_up.png", "Delete_up.png",
+                                 "Clone_up.png", "Cut_up.png", "Copy_up.png", "Paste_up.png",
+                                 "SelectAll_up.bmp", "ClearAll_up.bmp", "Rectangle.png", "Ellipse.png"})
+            names << QStringLiteral("BMP/PreviewWnd/") + file;
+        names << "BMP/AnnotationWnd/Rotate.png";
+    } else if (family == "window pictures") {
+        for (const char *file : {"ANT_BK.bmp", "ANT_TB.bmp", "ANT_Close_up.bmp", "ANT_CB.bmp",
+                                 "TEXT_BK.bmp", "TEXT_OK_button_Up.bmp", "TEXT_Cancel_button_Up.bmp"})
+            names << QStringLiteral("BMP/AnnotationWnd/") + file;
+        for (const char *file : {"Rec_BK.bmp", "Rec_Record_Up.bmp", "Rec_Record_Down.bmp",
+                                 "Rec_Stop_Up.bmp", "Rec_Stop_Down.bmp", "Record.bmp"})
+            names << QStringLiteral("BMP/RecWnd/") + file;
+        names << "BMP/ProcessWnd/TimeLapse_up.bmp" << "BMP/TimeLapseWnd/Folder.bmp"
+              << "BMP/TimeLapseWnd/Ok.bmp" << "BMP/TimeLapseWnd/Cancel.bmp";
     }
     return names;
 }
@@ -170,6 +187,14 @@ private slots:
         const QSize want = expectedSize(path);
         if (want.isValid())
             QCOMPARE(image.size(), want);
+        if (path.endsWith(QLatin1String(".ico"))) {
+            // Window managers pick a size; each must be there and readable.
+            QCOMPARE(reader.imageCount(), 5);
+            for (int i = 1; i < reader.imageCount(); ++i) {
+                QVERIFY(reader.jumpToImage(i));
+                QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+            }
+        }
         if (needsAlpha(path)) {
             QVERIFY(image.hasAlphaChannel());
             QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
@@ -181,7 +206,7 @@ private slots:
         QTest::addColumn<QString>("family");
         for (const char *family : {"main window", "brands", "recording titles", "time-lapse titles",
                                    "line-width captions", "annotation tools", "setting keys",
-                                   "media browser"})
+                                   "media browser", "annotation overlay", "window pictures"})
             QTest::newRow(family) << QString::fromLatin1(family);
     }
 

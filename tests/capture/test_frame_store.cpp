@@ -63,6 +63,27 @@ TEST(FrameStore, FlipsRowsAndGrowsWithLargerFrames)
     EXPECT_EQ(store.copyNewest(bigOut.data()), 0u) << "cleared store has no frame";
 }
 
+TEST(FrameStore, SharedFramesAreHeldUntilReplacedAndReadBottomUp)
+{
+    FrameStore store;
+    // Rows of 2 bytes with a padded stride of 3.
+    auto rows = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{1, 1, 0, 2, 2, 0});
+    std::weak_ptr<std::vector<uint8_t>> watch = rows;
+    store.storeShared(0, rows, rows->data(), 2, 3, 2);
+    rows.reset();
+    EXPECT_FALSE(watch.expired()) << "the store keeps the frame it did not copy";
+
+    std::vector<uint8_t> out(4);
+    ASSERT_EQ(store.takeNewest(out.data()), 4u);
+    EXPECT_EQ(out, (std::vector<uint8_t>{2, 2, 1, 1}));
+
+    // Once newer frames took every slot it held, the shared frame is let go.
+    auto plain = frameOf(5, 4);
+    for (int i = 0; i < 4; ++i)
+        store.store(i, plain.data(), plain.size());
+    EXPECT_TRUE(watch.expired());
+}
+
 // A writer fills every byte of a frame with its number; readers must never
 // see a frame mixing two numbers, and the poller never sees one twice.
 TEST(FrameStore, ReadersSeeWholeFramesWhileTheWriterRuns)

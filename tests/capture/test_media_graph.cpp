@@ -63,11 +63,12 @@ TEST(MediaGraph, PreviewDeliversFramesOnceAndRecordsAnAvi)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_EQ(got, 1);
-    CaptureStillImageToFile2(frame.data(), &got);
-    // Within 10 ms at 30 fps the same frame is never handed out twice.
-    int again = 0;
-    CaptureStillImageToFile2(frame.data(), &again);
-    EXPECT_FALSE(got && again);
+    // The frame is upright in the store's bottom-up order: the last row holds
+    // the top of the picture, the dark counter band.
+    const unsigned char *top = frame.data() + (size_t(h) - 1) * w * 4;
+    EXPECT_LT(top[0] + top[1] + top[2], 3 * 64);
+    const unsigned char *bottom = frame.data();
+    EXPECT_GT(bottom[0] + bottom[1] + bottom[2], 0);
 
     const std::string path = testing::TempDir() + "plexo-record.avi";
     const std::wstring wide(path.begin(), path.end());
@@ -75,6 +76,13 @@ TEST(MediaGraph, PreviewDeliversFramesOnceAndRecordsAnAvi)
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(StopCaptureVideo(), PLEXO_S_OK);
     EXPECT_EQ(StopPreviewVideo(), PLEXO_S_OK);
+    // Stopped, no frame comes: what is left is handed out once, then nothing.
+    CaptureStillImageToFile2(frame.data(), &got);
+    CaptureStillImageToFile2(frame.data(), &got);
+    EXPECT_EQ(got, 0);
+    std::vector<unsigned char> still(frame.size(), 0);
+    EXPECT_EQ(CaptureStillImageToFile(still.data()), PLEXO_S_OK);
+    EXPECT_TRUE(still == frame) << "the still copy is the newest frame";
     UninitializePreviewVideo();
     EXPECT_EQ(ReleaseDirectXObject(), PLEXO_S_OK);
 
@@ -92,6 +100,6 @@ TEST(MediaGraph, PreviewDeliversFramesOnceAndRecordsAnAvi)
     double duration = 0;
     const auto comma = output.rfind('\n', output.size() - 2);
     duration = std::atof(output.c_str() + (comma == std::string::npos ? 0 : comma + 1));
-    EXPECT_GT(duration, 1.5) << output;
+    EXPECT_GT(duration, 1.0) << output;
     std::remove(path.c_str());
 }

@@ -124,7 +124,7 @@ private slots:
         QTest::addColumn<QString>("homeName");
         QTest::newRow("plain home") << "home";
         // The capture folder is quoted and escaped in the file and must read back as it is.
-        QTest::newRow("home with INI specials") << "h\xc3\xa9 \"q\", ;#=\\x@";
+        QTest::newRow("home with INI specials") << "h\xc3\xa9 \"q\", ;#=\\x@ \xf0\x9f\x93\xb7";
     }
     void firstStartWritesDefaultsInOrder()
     {

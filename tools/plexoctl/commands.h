@@ -7,3 +7,4 @@ int simCommand(int argc, char **argv);
 int formatsCommand(int argc, char **argv);
 int snapshotCommand(int argc, char **argv);
 int recordCommand(int argc, char **argv);
+int thumbnailCommand(int argc, char **argv);

@@ -21,6 +21,7 @@ const Command commands[] = {
     {"snapshot", snapshotCommand, "snapshot FILE.jpg [--format INDEX] [--fps N]  one frame as JPEG"},
     {"record", recordCommand,
      "record FILE.avi --seconds S [--codec NAME] [--audio NAME] [--format INDEX]  an AVI"},
+    {"thumbnail", thumbnailCommand, "thumbnail VIDEO.avi OUT.png  the first frame of a video file"},
 };
 
 int usage(FILE *out)

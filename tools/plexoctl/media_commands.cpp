@@ -4,6 +4,7 @@
 
 #include "plexo.h"
 
+#include <cairo.h>
 #include <turbojpeg.h>
 
 #include <chrono>
@@ -175,5 +176,39 @@ int recordCommand(int argc, char **argv)
         return 1;
     }
     std::printf("%s\n", argv[0]);
+    return 0;
+}
+
+int thumbnailCommand(int argc, char **argv)
+{
+    if (argc != 2)
+        return 2;
+    int width = 0, height = 0;
+    GetVideoFileSize(argv[0], &width, &height);
+    if (width <= 0 || height <= 0) {
+        std::fprintf(stderr, "plexoctl: %s is not a video file\n", argv[0]);
+        return 1;
+    }
+    std::vector<unsigned char> frame(size_t(width) * height * 4);
+    const std::wstring file = widen(argv[0]);
+    const int result = GrabVideoThumbnail(file.c_str(), frame.data());
+    if (result != 1) {
+        std::fprintf(stderr, "plexoctl: no frame from %s (0x%08X)\n", argv[0], unsigned(result));
+        return 1;
+    }
+    cairo_surface_t *image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    unsigned char *pixels = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < height; ++y) // the frame's rows are bottom-up
+        std::memcpy(pixels + size_t(y) * stride, frame.data() + size_t(height - 1 - y) * width * 4,
+                    size_t(width) * 4);
+    cairo_surface_mark_dirty(image);
+    const cairo_status_t status = cairo_surface_write_to_png(image, argv[1]);
+    cairo_surface_destroy(image);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "plexoctl: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("%s %dx%d\n", argv[1], width, height);
     return 0;
 }

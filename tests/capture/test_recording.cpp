@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Recording on the simulated cameras: each variant's file as ffprobe sees it, and cut-short files.
+#include "platform/platform.h"
+#include "platform/sim.h"
+#include "plexo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <vector>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Probe {
+    std::string streams; // codec_type:codec_name per stream, comma separated
+    double duration = 0;
+};
+
+Probe probe(const std::string &path)
+{
+    const std::string command = "ffprobe -v error -show_entries stream=codec_type,codec_name"
+                                ":format=duration -of default=nw=1 '"
+                                + path + "' 2>/dev/null";
+    Probe result;
+    FILE *pipe = popen(command.c_str(), "r");
+    char line[256];
+    std::string type;
+    while (pipe && fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        text.erase(text.find_last_not_of("\n") + 1);
+        if (text.rfind("codec_name=", 0) == 0)
+            type = text.substr(11);
+        else if (text.rfind("codec_type=", 0) == 0)
+            result.streams += (result.streams.empty() ? "" : ",") + text.substr(11) + ":" + type;
+        else if (text.rfind("duration=", 0) == 0)
+            result.duration = std::atof(text.c_str() + 9);
+    }
+    if (pipe)
+        pclose(pipe);
+    return result;
+}
+
+std::wstring wide(const std::string &text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+// A simulated camera with its preview running; the scenario's bus is installed first.
+class Recording : public testing::Test
+{
+protected:
+    void startPreview(const char *scenario, bool decodeBeforeTee)
+    {
+        int error = 0;
+        kestrix::platform::setBus(kestrix::platform::createBus("sim", scenario, &error));
+        ASSERT_EQ(GetDirectXObject(0, 0), PLEXO_S_OK);
+        const PlexoResult built = decodeBeforeTee
+                                      ? InitializePreviewVideo_SetStreamFormat(0, 30, 0, 0)
+                                      : InitializePreviewVideo_SetStreamFormat_Simple(0, 30, 0, 0);
+        ASSERT_EQ(built, PLEXO_S_OK);
+        ASSERT_EQ(StartPreviewVideo(), PLEXO_S_OK);
+    }
+    void TearDown() override
+    {
+        StopCaptureVideo();
+        StopPreviewVideo();
+        UninitializePreviewVideo();
+        ReleaseDirectXObject();
+        std::remove(path.c_str());
+    }
+    std::string path = testing::TempDir() + "plexo-recording-test.avi";
+};
+
+struct Variant {
+    const char *name;
+    const char *scenario;
+    bool decodeBeforeTee;
+    const char *codec;
+    const char *audio;
+    const char *streams;
+};
+
+class RecordingVariants : public Recording, public testing::WithParamInterface<Variant>
+{
+};
+
+TEST_P(RecordingVariants, FileHasTheStreamsAndTheLength)
+{
+    const Variant &v = GetParam();
+    startPreview(v.scenario, v.decodeBeforeTee);
+    ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), v.codec, v.audio), PLEXO_S_OK);
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(OnHandleGraphEvent(), PLEXO_S_OK);
+    EXPECT_EQ(StopCaptureVideo(), PLEXO_S_OK);
+    const Probe p = probe(path);
+    EXPECT_EQ(p.streams, v.streams);
+    EXPECT_GT(p.duration, 1.0);
+    EXPECT_LT(p.duration, 3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, RecordingVariants,
+    testing::Values(
+        // The camera's own JPEG frames, as they are.
+        Variant{"camera_frames", "heron", false, nullptr, nullptr, "video:mjpeg"},
+        // Decoded before the Smart Tee: the file gets raw frames.
+        Variant{"decoded", "heron", true, nullptr, nullptr, "video:rawvideo"},
+        // A compressor by its friendly name.
+        Variant{"compressed", "heron", false, "MJPEG Compressor", nullptr, "video:mjpeg"},
+        // A compressor that the AVI format cannot take: recorded without one.
+        Variant{"unknown_codec", "heron", false, "Microsoft Video 1", nullptr, "video:mjpeg"},
+        // Sound from the webcam's microphone, uncompressed.
+        Variant{"with_sound", "webcam", false, nullptr, "USB HD Webcam Microphone",
+                "video:mjpeg,audio:pcm_s16le"}),
+    [](const testing::TestParamInfo<Variant> &info) { return std::string(info.param.name); });
+
+TEST_F(Recording, HeldStreamStartsWithStartRecordVideo)
+{
+    startPreview("heron", false);
+    ASSERT_EQ(StartCaptureVideo_UVC(wide(path).c_str(), nullptr, nullptr, 0), PLEXO_S_OK);
+    std::this_thread::sleep_for(1500ms); // held: none of this is recorded
+    ASSERT_EQ(StartRecordVideo(), PLEXO_S_OK);
+    std::this_thread::sleep_for(1s);
+    StopCaptureVideo();
+    const Probe p = probe(path);
+    EXPECT_EQ(p.streams, "video:mjpeg");
+    // StartRecordVideo itself takes half a second (the sound follows the picture).
+    EXPECT_GT(p.duration, 0.8);
+    EXPECT_LT(p.duration, 2.6) << "frames from before StartRecordVideo were written";
+}
+
+TEST(RecordingCategories, CompressorsAreWhatTheAviFileTakes)
+{
+    const PlexoGuid videoCompressors = PLEXO_CATEGORY_VIDEO_COMPRESSORS;
+    char names[4096] = {};
+    ASSERT_EQ(EnumCategoryFilters(&videoCompressors, names, sizeof names), PLEXO_S_OK);
+    std::vector<std::string> list;
+    for (const char *p = names; *p; p += std::strlen(p) + 1)
+        list.push_back(p);
+    EXPECT_NE(std::find(list.begin(), list.end(), "MJPEG Compressor"), list.end());
+    // GStreamer's AVI writer cannot take Microsoft Video 1, so it is not offered.
+    EXPECT_EQ(std::find(list.begin(), list.end(), "Microsoft Video 1"), list.end());
+
+    PlexoCategoryInfo table[6];
+    int count = 0;
+    ASSERT_EQ(GetCategoryInfo(table, &count), PLEXO_S_OK);
+    ASSERT_EQ(count, 6);
+    EXPECT_STREQ(table[5].name, "Video Compressors");
+    EXPECT_EQ(std::memcmp(table[5].category, &videoCompressors, sizeof videoCompressors), 0);
+}
+
+TEST_F(Recording, StartRecordVideoWithoutRecordingFails)
+{
+    EXPECT_EQ(StartRecordVideo(), PLEXO_E_FAIL);
+}
+
+TEST_F(Recording, UnpluggedCameraLeavesAPlayableFile)
+{
+    startPreview("heron", false);
+    ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), nullptr, nullptr), PLEXO_S_OK);
+    std::this_thread::sleep_for(1s);
+    auto *simulator = kestrix::platform::sim::simulator();
+    ASSERT_NE(simulator, nullptr);
+    ASSERT_EQ(simulator->setPlugged(simulator->deviceIds().at(0), false), 0);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(OnHandleGraphEvent(), PLEXO_S_OK); // the lost camera ends the event loop
+    StopCaptureVideo();
+    const Probe p = probe(path);
+    EXPECT_EQ(p.streams, "video:mjpeg");
+    EXPECT_GT(p.duration, 0.3);
+    EXPECT_LT(p.duration, 1.6) << "frames after the camera was unplugged";
+}
+
+TEST_F(Recording, FullDiskIsReportedAndTheFileStaysPlayable)
+{
+    const std::string mountPoint = testing::TempDir() + "plexo-full-disk";
+    mkdir(mountPoint.c_str(), 0700);
+    if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
+    path = mountPoint + "/full.avi";
+    startPreview("heron", false);
+    ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), nullptr, nullptr), PLEXO_S_OK);
+    PlexoResult event = PLEXO_S_OK;
+    for (int i = 0; i < 100 && event == PLEXO_S_OK; ++i) {
+        std::this_thread::sleep_for(50ms);
+        event = OnHandleGraphEvent();
+    }
+    EXPECT_EQ(event, PlexoResult(0x80070070));
+    StopCaptureVideo();
+    const Probe p = probe(path);
+    EXPECT_EQ(p.streams, "video:mjpeg");
+    EXPECT_GT(p.duration, 0.0);
+    std::remove(path.c_str());
+    umount(mountPoint.c_str());
+    rmdir(mountPoint.c_str());
+}
+
+} // namespace

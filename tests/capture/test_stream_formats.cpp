@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Stream format selection against a camera whose capability list has odd entries.
+#include "graph/graph_state.h"
+#include "graph/stream_formats.h"
+#include "platform/log.h"
+#include "plexo.h"
+
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kestrix::platform::VideoFormat;
+
+// Capabilities as some cameras report them: a 0 x 0 entry and a CIF size.
+class OddCamera final : public kestrix::platform::Camera
+{
+public:
+    const kestrix::platform::SourceInfo &info() const override { return m_info; }
+    std::vector<VideoFormat> formats() const override
+    {
+        return {{"MJPG", 640, 480, {30}},  {"MJPG", 1280, 720, {30}}, {"YUY2", 352, 288, {30}},
+                {"MJPG", 0, 0, {30}},      {"MJPG", 800, 600, {30}},  {"MJPG", 1024, 768, {30}},
+                {"MJPG", 1920, 1080, {30}}};
+    }
+    int queryControl(kestrix::platform::ControlId, kestrix::platform::ControlRange *) override { return -1; }
+    int getControl(kestrix::platform::ControlId, kestrix::platform::ControlValue *) override { return -1; }
+    int setControl(kestrix::platform::ControlId, const kestrix::platform::ControlValue &) override { return -1; }
+    int extensionUnit(kestrix::platform::XuRequest &) override { return -1; }
+    GstElement *createSourceElement(const VideoFormat &format) override
+    {
+        lastRate = format.framesPerSecond.at(0);
+        return gst_element_factory_make("videotestsrc", nullptr);
+    }
+    int lastRate = 0;
+
+private:
+    kestrix::platform::SourceInfo m_info{"Odd camera", "", ""};
+};
+
+class StreamFormats : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(GetDirectXObject(0, 0), PLEXO_S_OK);
+        auto owned = std::make_unique<OddCamera>();
+        camera = owned.get();
+        plexo::setCamera(std::move(owned));
+        kestrix::platform::setLogSink([this](const std::string &line) { lines.push_back(line); });
+    }
+    void TearDown() override
+    {
+        kestrix::platform::setLogSink({});
+        ReleaseDirectXObject();
+    }
+    bool logged(const std::string &line) const
+    {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    OddCamera *camera = nullptr;
+    std::vector<std::string> lines;
+};
+
+TEST_F(StreamFormats, ResolutionStringsAndInvalidWidths)
+{
+    int count = 0;
+    char text[32];
+    ASSERT_EQ(GetResolutionInfo(&count, text, 1), PLEXO_S_OK);
+    EXPECT_EQ(count, 7);
+    EXPECT_STREQ(text, "MJPG,1280x720");
+    ASSERT_EQ(GetResolutionInfo(&count, text, 2), PLEXO_S_OK);
+    EXPECT_STREQ(text, "Invalid");
+    EXPECT_EQ(GetResolutionInfo(&count, text, 7), PLEXO_E_INVALIDARG);
+}
+
+TEST_F(StreamFormats, ZeroSizeCapabilityRetriesTwiceTheIndex)
+{
+    ASSERT_EQ(plexo::selectStreamFormat(3, 100, true, false), PLEXO_S_OK);
+    EXPECT_TRUE(logged("New Format :: MJPG,1920x1080"));
+    int index = -1;
+    ASSERT_EQ(GetCurrentResolutionInfo(&index), PLEXO_S_OK);
+    EXPECT_EQ(index, 6);
+}
+
+TEST_F(StreamFormats, OutOfRangeIndexFallsBackToTheFirst)
+{
+    ASSERT_EQ(SetStreamFormat(42, 15), PLEXO_S_OK);
+    EXPECT_TRUE(logged("g_pConfig->GetStreamCaps fail"));
+    EXPECT_TRUE(logged("pdvi->AvgTimePerFrame fail"));
+    EXPECT_EQ(camera->lastRate, 15);
+    int index = -1;
+    GetCurrentResolutionInfo(&index);
+    EXPECT_EQ(index, 0);
+}
+
+TEST_F(StreamFormats, RateHundredKeepsTheCapabilityRate)
+{
+    ASSERT_EQ(SetStreamFormat(5, 100), PLEXO_S_OK);
+    EXPECT_EQ(camera->lastRate, 30);
+    ASSERT_EQ(SetStreamFormat(5, 10), PLEXO_S_OK);
+    EXPECT_EQ(camera->lastRate, 10);
+}
+
+} // namespace
