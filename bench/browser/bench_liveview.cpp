@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
 
@@ -46,6 +47,18 @@ protected:
         ++shown;
     }
 };
+
+// Resident set size in kB, from /proc/self/status.
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
 
 std::atomic<int> decodedFrames{0};
 
@@ -169,6 +182,7 @@ int main(int argc, char **argv)
     settle.exec();
     const int firstShown = view.shown;
     const double firstCpu = cpuSeconds();
+    const long firstRss = residentKb();
     QElapsedTimer clock;
     clock.start();
     QEventLoop measure;
@@ -177,6 +191,7 @@ int main(int argc, char **argv)
     const double elapsed = clock.nsecsElapsed() / 1e9;
     const int shown = view.shown - firstShown;
     const double cpu = cpuSeconds() - firstCpu;
+    const long rssGrowth = residentKb() - firstRss;
     view.stopGrab();
     StopPreviewVideo();
     UninitializePreviewVideo();
@@ -187,5 +202,6 @@ int main(int argc, char **argv)
     std::printf("fps %.1f fps\n", shown / elapsed);
     std::printf("cpu_per_frame %.2f ms\n", cpu / shown * 1e3);
     std::printf("ratio %.2f x\n", (cpu / shown) / plainCost);
+    std::printf("rss_growth %ld kB\n", rssGrowth);
     return 0;
 }
