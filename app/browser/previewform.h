@@ -35,7 +35,7 @@ public:
                          QWidget *parent = nullptr);
     ~PreviewForm() override;
 
-    // Tests shorten the fixed waits (1.0 = as specified, 0 = none).
+    // Tests shorten the fixed waits (1.0 = full length, 0 = none).
     void setWaitScale(double scale) { m_waitScale = scale; }
 
     // For tests and the start-up tables.
