@@ -3,10 +3,12 @@
 #include "core/applicationwindows.h"
 
 #include "annotation/annotationwiring.h"
+#include "browser/plexocapture.h"
 #include "core/log.h"
 
 void createWindows(ApplicationWindows &windows)
 {
+    windows.previewForm = std::make_unique<PreviewForm>(&plexoCapture());
     windows.paintForm = std::make_unique<PaintForm>();
     windows.annotationForm = std::make_unique<AnnotationForm>();
     windows.aboutForm = std::make_unique<AboutForm>();
@@ -14,14 +16,37 @@ void createWindows(ApplicationWindows &windows)
 
 void wireWindows(ApplicationWindows &windows)
 {
-    connectPaletteToOverlay(windows.annotationForm.get(), windows.paintForm.get());
-    // The main window's signals (ShowAboutForm() -> AboutFormShow() and the rest) are
-    // connected here once MainForm is part of the program.
+    PreviewForm *preview = windows.previewForm.get();
+    PaintForm *paint = windows.paintForm.get();
+    AnnotationForm *palette = windows.annotationForm.get();
+
+    // The overlay floats over the picture as its child. It is destroyed before the
+    // picture window (reverse order of the members), so it is never deleted twice.
+    paint->setParent(preview, paint->windowFlags() & ~Qt::WindowType_Mask);
+
+    QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, paint, &PaintForm::ClosePaintForm);
+    QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, palette,
+            &AnnotationForm::CloseAnnotationForm);
+    QObject::connect(preview, &PreviewForm::ClearAnnotation, paint, &PaintForm::ClearItemAndStack);
+    QObject::connect(preview, &PreviewForm::GetSceneImage, paint, &PaintForm::GetSceneContent);
+    QObject::connect(preview, &PreviewForm::UpdateOffset, paint, &PaintForm::UpdateOffset);
+    QObject::connect(preview, &PreviewForm::ClearSelection, paint, &PaintForm::ClearSelection);
+    QObject::connect(preview, &PreviewForm::PreviewFormResizeTrigger, paint, &PaintForm::ResizePaintForm);
+
+    connectPaletteToOverlay(palette, paint);
+    QObject::connect(paint, &PaintForm::SceneMousePress, preview, &PreviewForm::SceneMousePress);
+    QObject::connect(paint, &PaintForm::SceneMouseRelease, preview, &PreviewForm::SceneMouseRelease);
+
+    // The main window's rows (its stream, freeze, recording and show signals, and the
+    // rows of the windows that do not exist yet) join here with those windows.
 }
 
-void showMainWindow([[maybe_unused]] ApplicationWindows &windows)
+void showMainWindow(ApplicationWindows &windows)
 {
-    // Until the main window is built, no window asks to be shown: the event loop runs
-    // with the windows that exist, hidden, until the process is ended.
-    logLine(QStringLiteral("showMainWindow -> no main window in this build, nothing to show"));
+    // Until the main window exists, start-up does what showing it will do: the picture
+    // window and its overlay appear, and the stream starts.
+    logLine(QStringLiteral("showMainWindow -> no main window in this build, showing the picture window"));
+    windows.previewForm->DisplayForm();
+    windows.paintForm->DisplayForm();
+    windows.previewForm->StartPreview();
 }

@@ -5,6 +5,7 @@
 #include "annotation/annotationform.h"
 #include "annotation/paintform.h"
 #include "browser/aboutform.h"
+#include "browser/previewform.h"
 
 #include <memory>
 
@@ -12,6 +13,7 @@
 // declaration, which is the reverse order of creation. A module adds its window here,
 // creates it in createWindows() at its place in the order and wires it in wireWindows().
 struct ApplicationWindows {
+    std::unique_ptr<PreviewForm> previewForm;
     std::unique_ptr<PaintForm> paintForm;
     std::unique_ptr<AnnotationForm> annotationForm;
     std::unique_ptr<AboutForm> aboutForm;

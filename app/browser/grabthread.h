@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Polls the capture library for the newest frame and hands it to the live view as
+// an in-memory bitmap file, one frame in flight at a time.
+#pragma once
+
+#include <QByteArray>
+#include <QThread>
+
+#include <atomic>
+
+class CaptureBackend;
+
+class GrabThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int BitmapHeaderSize = 54;
+    static constexpr int PollIntervalMs = 10;
+
+    GrabThread(CaptureBackend *capture, int width, int height, QObject *parent = nullptr);
+    ~GrabThread() override;
+
+    int frameLength() const { return m_frameLength; }
+    int bitmapLength() const { return m_frameLength + BitmapHeaderSize; }
+
+    // The loop ends at its next check; the owner then waits for the thread.
+    void requestStop();
+
+    // True while data is the frame emitted last and not yet taken or dropped.
+    bool isInFlight(const unsigned char *data) const;
+    // The receiver drops the frame in flight: the thread may emit the next one.
+    void releaseFrame(const unsigned char *data);
+    // The receiver shows the frame in flight straight from its buffer: that buffer
+    // stays untouched until another frame is shown or the thread is deleted; the
+    // one shown before goes back to the thread.
+    void displayFrame(const unsigned char *data);
+
+    // The 54-byte header of a bottom-up 32-bit bitmap of that size.
+    static QByteArray bitmapHeader(int width, int height);
+
+signals:
+    // data stays untouched until releaseFrame(data), a later displayFrame() or
+    // the thread is deleted.
+    void UpdateBuffer(unsigned char *data, long length);
+
+protected:
+    void run() override;
+
+private:
+    CaptureBackend *m_capture;
+    const int m_width;
+    const int m_height;
+    const int m_frameLength;
+
+    // Three complete bitmaps: one shown, one in flight, one taking the newest
+    // frame, so frames never pile up, a newer one replaces an undelivered one,
+    // and the shown one is painted without a copy.
+    static constexpr int SlotCount = 3;
+    QByteArray m_bitmaps[SlotCount];
+    unsigned char *m_slots[SlotCount] = {};
+    std::atomic<int> m_inFlight{-1};
+    std::atomic<int> m_displayed{-1};
+    std::atomic<bool> m_stop{false};
+};

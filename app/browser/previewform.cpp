@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The picture window: its widgets, the video rectangle, full-screen mode, and the
+// hand-over to the desktop at close.
+#include "browser/previewform.h"
+
+#include "browser/letterbox.h"
+#include "browser/previewdesktop.h"
+#include "browser/progressthread.h"
+#include "browser/thumbthread.h"
+#include "browser/viewwidget.h"
+#include "core/brand.h"
+#include "core/resources.h"
+#include "core/settingsstore.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int ExpandedPanelWidth = 190;
+constexpr int CollapsedPanelWidth = 50;
+constexpr int FullScreenOffset = 5;
+constexpr int OffsetMargin = 5;
+} // namespace
+
+PreviewForm::PreviewForm(CaptureBackend *capture, std::unique_ptr<PreviewDesktop> desktop,
+                         QWidget *parent)
+    : QWidget(parent), m_capture(capture), m_desktop(std::move(desktop))
+{
+    if (!m_desktop)
+        m_desktop = std::make_unique<PreviewDesktop>();
+    setObjectName(QStringLiteral("PreviewForm"));
+    setWindowTitle(currentBrand().title);
+    setWindowIcon(QIcon(loadPixmap(currentBrand().icon)));
+
+    // CapturePath is kept as UTF-8 text; QString holds it decoded already.
+    m_storage.setPath(SettingsStore::record().CapturePath);
+
+    buildWidgets();
+
+    m_logoTimer.setSingleShot(false);
+    m_recordTimer.setSingleShot(false);
+    connect(&m_logoTimer, &QTimer::timeout, this, &PreviewForm::LogoTimerTimer);
+    connect(&m_recordTimer, &QTimer::timeout, this, &PreviewForm::RecordTimerTimer);
+    connect(&m_frameNumberTimer, &QTimer::timeout, this, &PreviewForm::FrameNumberTimerTimer);
+
+    // The video widget hears the window directly; the main window's still requests
+    // reach it through this window.
+    connect(this, &PreviewForm::PreviewFormSizeChanged, m_view, &ViewWidget::UpdateFormSize);
+    connect(this, &PreviewForm::SwitchToFullScreen, m_view, &ViewWidget::SwitchToFullScreen);
+    connect(this, &PreviewForm::QueryCurrentImage, m_view, &ViewWidget::QueryCurrentImage);
+    connect(m_view, &ViewWidget::SendCurrentImage, this, &PreviewForm::SendCurrentImage);
+
+    startThumbThread(m_storage.path());
+}
+
+PreviewForm::~PreviewForm()
+{
+    m_logoTimer.stop();
+    m_recordTimer.stop();
+    m_frameNumberTimer.stop();
+    if (m_progress) {
+        m_progress->requestStop();
+        m_progress->wait();
+        delete m_progress;
+        m_progress = nullptr;
+    }
+    if (m_thumbs) {
+        m_thumbs->stop();
+        m_thumbs->wait();
+        delete m_thumbs;
+        m_thumbs = nullptr;
+    }
+    m_view->stopGrab();
+}
+
+QToolButton *PreviewForm::makePanelButton(const QString &name, const QString &image,
+                                          const QString &caption)
+{
+    auto *button = new QToolButton(m_panel);
+    button->setObjectName(name);
+    button->setIcon(QIcon(loadPixmap(QStringLiteral("BMP/ThumbnailWnd/") + image)));
+    button->setIconSize(QSize(32, 32));
+    button->setAutoRaise(true);
+    if (!caption.isEmpty()) {
+        button->setText(caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+    button->setToolTip(caption);
+    return button;
+}
+
+void PreviewForm::buildWidgets()
+{
+    m_mainLayout = new QHBoxLayout(this);
+    m_mainLayout->setContentsMargins(OffsetMargin, OffsetMargin, OffsetMargin, OffsetMargin);
+    m_mainLayout->setSpacing(OffsetMargin);
+
+    m_videoArea = new QWidget(this);
+    m_videoArea->setObjectName(QStringLiteral("VideoArea"));
+    m_videoArea->setStyleSheet(QStringLiteral("background-color:black;"));
+    m_videoArea->setAttribute(Qt::WA_StyledBackground);
+    m_videoArea->setMinimumSize(320, 240);
+    m_videoArea->resize(800, 600);
+    m_videoArea->installEventFilter(this);
+    m_mainLayout->addWidget(m_videoArea, 1);
+
+    // Children stack in creation order: live video lowest, the logos and the bar on top.
+    m_view = new ViewWidget(m_capture, m_videoArea);
+    m_view->hide();
+    m_stillLabel = new QLabel(m_videoArea);
+    m_stillLabel->setObjectName(QStringLiteral("StillLabel"));
+    m_stillLabel->setScaledContents(true);
+    m_stillLabel->hide();
+    m_logoLabel = new QLabel(m_videoArea);
+    m_logoLabel->setObjectName(QStringLiteral("LogoLabel"));
+    m_logoLabel->setPixmap(loadPixmap(QStringLiteral("BMP/Logo.jpg")));
+    m_logoLabel->setScaledContents(true);
+    m_logoLabel->hide();
+    m_recordLogoLabel = new QLabel(m_videoArea);
+    m_recordLogoLabel->setObjectName(QStringLiteral("RecordLogoLabel"));
+    m_recordLogoLabel->setPixmap(loadPixmap(QStringLiteral("BMP/RecWnd/Record_Logo.jpg")));
+    m_recordLogoLabel->setScaledContents(true);
+    m_recordLogoLabel->hide();
+    m_progressBar = new QProgressBar(m_videoArea);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->hide();
+
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("MediaPanel"));
+    m_panelLayout = new QVBoxLayout(m_panel);
+    m_panelLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_list = new QListWidget(m_panel);
+    m_list->setObjectName(QStringLiteral("ThumbnailList"));
+    m_list->setViewMode(QListView::ListMode);
+    m_list->setMovement(QListView::Static);
+    m_list->setIconSize(QSize(145, 145));
+    m_list->setSpacing(5);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setMinimumSize(180, 260);
+    m_list->setMaximumWidth(180);
+    m_list->resize(180, 600);
+    m_panelLayout->addWidget(m_list, 1);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &PreviewForm::ListWidgetItemClicked);
+    connect(m_list, &QListWidget::itemSelectionChanged, this,
+            &PreviewForm::ListWidgetItemSelectionChanged);
+
+    const bool solvane = currentBrand().variant == 3;
+    auto *grid = new QGridLayout;
+    QToolButton *save = makePanelButton(QStringLiteral("SaveButton"), QStringLiteral("Save.png"), tr("Save"));
+    QToolButton *saveAs = makePanelButton(QStringLiteral("SaveAsButton"), QStringLiteral("Saveas.png"), tr("Save as"));
+    QToolButton *directory = makePanelButton(QStringLiteral("DirectoryButton"), QStringLiteral("Directory.png"), tr("Directory"));
+    QToolButton *remove = makePanelButton(QStringLiteral("DeleteButton"), QStringLiteral("Delete.png"), tr("Delete"));
+    QToolButton *email = makePanelButton(QStringLiteral("EmailButton"), QStringLiteral("Email.png"), tr("E-mail"));
+    QToolButton *collapse = makePanelButton(QStringLiteral("ThumbnailButton"),
+        solvane ? QStringLiteral("Solvane_Close.png") : QStringLiteral("Close.png"), tr("Thumbnail"));
+    m_expandedButtons = {save, saveAs, directory, remove, email, collapse};
+    for (int i = 0; i < m_expandedButtons.size(); ++i)
+        grid->addWidget(m_expandedButtons[i], i / 2, i % 2);
+    m_panelLayout->addLayout(grid);
+
+    auto *strip = new QVBoxLayout;
+    QToolButton *save2 = makePanelButton(QStringLiteral("Save2Button"), QStringLiteral("Save.png"), {});
+    QToolButton *saveAs2 = makePanelButton(QStringLiteral("SaveAs2Button"), QStringLiteral("Saveas.png"), {});
+    QToolButton *directory2 = makePanelButton(QStringLiteral("Directory2Button"), QStringLiteral("Directory.png"), {});
+    QToolButton *expand = makePanelButton(QStringLiteral("OpenButton"),
+        solvane ? QStringLiteral("Solvane_Open.png") : QStringLiteral("Open.png"), {});
+    m_stripButtons = {save2, saveAs2, directory2, expand};
+    for (QToolButton *button : std::as_const(m_stripButtons))
+        strip->addWidget(button);
+    strip->addStretch(1);
+    m_panelLayout->addLayout(strip);
+    m_mainLayout->addWidget(m_panel);
+
+    for (QToolButton *button : {save, save2})
+        connect(button, &QToolButton::clicked, this, &PreviewForm::SaveButtonClicked);
+    for (QToolButton *button : {saveAs, saveAs2})
+        connect(button, &QToolButton::clicked, this, &PreviewForm::SaveAsButtonClicked);
+    for (QToolButton *button : {directory, directory2})
+        connect(button, &QToolButton::clicked, this, &PreviewForm::DirectoryButtonClicked);
+    connect(remove, &QToolButton::clicked, this, &PreviewForm::DeleteButtonClicked);
+    connect(email, &QToolButton::clicked, this, &PreviewForm::EmailButtonClicked);
+    connect(collapse, &QToolButton::clicked, this, &PreviewForm::ThumbCloseButtonClicked);
+    connect(expand, &QToolButton::clicked, this, &PreviewForm::ThumbOpenButtonClicked);
+
+    applyPanelState();
+    resize(800 + ExpandedPanelWidth + 3 * OffsetMargin, 600 + 2 * OffsetMargin);
+}
+
+void PreviewForm::applyPanelState()
+{
+    m_panelWidth = m_thumbsCollapsed ? CollapsedPanelWidth : ExpandedPanelWidth;
+    m_panel->setFixedWidth(m_panelWidth);
+    m_list->setVisible(!m_thumbsCollapsed);
+    for (QToolButton *button : std::as_const(m_expandedButtons))
+        button->setVisible(!m_thumbsCollapsed);
+    for (QToolButton *button : std::as_const(m_stripButtons))
+        button->setVisible(m_thumbsCollapsed);
+}
+
+void PreviewForm::layoutVideo()
+{
+    const QSize area = m_videoArea->size();
+    const bool picture = m_pictureSize.isValid();
+    const QSize source = picture ? m_pictureSize : QSize(m_nativeWidth, m_nativeHeight);
+    const int code = picture ? resolutionCodeOfSize(m_pictureSize) : m_sizeCode;
+    m_videoRect = m_maximized ? QRect(QPoint(0, 0), area)
+                              : letterboxRect(area, aspectOfCode(code, source));
+
+    m_view->move(m_videoRect.topLeft());
+    m_view->UpdateFormSize(m_videoRect.width(), m_videoRect.height());
+    for (QWidget *label : {static_cast<QWidget *>(m_stillLabel), static_cast<QWidget *>(m_logoLabel),
+                           static_cast<QWidget *>(m_recordLogoLabel)})
+        label->setGeometry(m_videoRect);
+    const QRect r = m_videoRect;
+    m_progressBar->setGeometry(int(r.x() + 0.25 * r.width() + 20), int(r.y() + 0.94 * r.height()),
+                               int(0.7 * r.width()), int(0.04 * r.height()));
+
+    const int videoWidth = source.width() > 0 ? source.width() : 1024;
+    const int videoHeight = source.height() > 0 ? source.height() : 768;
+    emit PreviewFormResizeTrigger(r.x(), r.y(), qreal(r.width()) / videoWidth,
+                                  qreal(r.height()) / videoHeight, videoWidth, videoHeight);
+}
+
+bool PreviewForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_videoArea && event->type() == QEvent::Resize)
+        layoutVideo();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PreviewForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMaximized() && !m_maximized)
+        enterFullScreen();
+    else if (!isMaximized() && m_maximized)
+        leaveFullScreen();
+}
+
+// The screen's available geometry, which the window manager gives a maximized
+// window, stands for the desktop's icon view.
+void PreviewForm::enterFullScreen()
+{
+    m_maximized = true;
+    m_panel->hide();
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    // The window manager gives a maximized window that geometry. Resizing here
+    // would silently drop the maximized state and with it the way back.
+    m_mainLayout->activate();
+    emit UpdateOffset(FullScreenOffset, FullScreenOffset);
+    emit PreviewFormSizeChanged(m_videoArea->width(), m_videoArea->height());
+    emit SwitchToFullScreen(true);
+    layoutVideo();
+}
+
+void PreviewForm::leaveFullScreen()
+{
+    m_maximized = false;
+    m_mainLayout->setContentsMargins(OffsetMargin, OffsetMargin, OffsetMargin, OffsetMargin);
+    m_panel->show();
+    applyPanelState();
+    m_mainLayout->activate();
+    emit SwitchToFullScreen(false);
+    emit UpdateOffset(m_panelWidth, OffsetMargin);
+    layoutVideo();
+}
+
+void PreviewForm::ThumbCloseButtonClicked()
+{
+    m_thumbsCollapsed = true;
+    applyPanelState();
+    m_mainLayout->activate();
+    emit UpdateOffset(m_panelWidth, OffsetMargin);
+    emit PreviewFormSizeChanged(m_videoArea->width(), m_videoArea->height());
+    layoutVideo();
+}
+
+void PreviewForm::ThumbOpenButtonClicked()
+{
+    m_thumbsCollapsed = false;
+    applyPanelState();
+    m_mainLayout->activate();
+    emit UpdateOffset(m_panelWidth, OffsetMargin);
+    emit PreviewFormSizeChanged(m_videoArea->width(), m_videoArea->height());
+    layoutVideo();
+}
+
+void PreviewForm::DisplayForm()
+{
+    const int language = SettingsStore::record().Language;
+    if (language == 15 || language == 17) {
+        const QFont arial12(QStringLiteral("Arial"), 12);
+        for (QToolButton *button : std::as_const(m_expandedButtons))
+            button->setFont(arial12);
+    }
+    show();
+}
+
+void PreviewForm::closeEvent(QCloseEvent *event)
+{
+    StopPreview();
+    emit PreviewFormCloseTrigger();
+    event->accept();
+}
+
+void PreviewForm::blockingWait(int milliseconds)
+{
+    const int scaled = int(milliseconds * m_waitScale);
+    if (scaled > 0)
+        QThread::msleep(scaled);
+}
+
+void PreviewForm::SetRecordFormStatus(bool shown)
+{
+    m_recordFormShown = shown;
+}
+
+void PreviewForm::UpdateDeviceInformation(bool wireless)
+{
+    m_wireless = wireless;
+}
+
+void PreviewForm::UpdateTimeLapseStatus(bool active)
+{
+    m_timeLapseActive = active;
+}
+
+void PreviewForm::UpdateRecordStatus(bool active)
+{
+    m_recordingActive = active;
+}
+
+void PreviewForm::ListWidgetItemSelectionChanged()
+{
+}
+
+void PreviewForm::UpdateList(QString)
+{
+}
+
+void PreviewForm::GrabTimerTimer()
+{
+}
+
+bool PreviewForm::isLogoShown() const
+{
+    return m_logoLabel->isVisibleTo(this);
+}
+
+bool PreviewForm::isShowingPicture() const
+{
+    return !m_openedName.isEmpty() && m_stillLabel->isVisibleTo(this);
+}

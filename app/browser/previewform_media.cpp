@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The picture window's media browser: opening entries, Save, Save as, Directory,
+// Delete, E-mail, and the thumbnail worker behind the list.
+#include "browser/previewform.h"
+
+#include "browser/previewdesktop.h"
+#include "browser/recordingplan.h"
+#include "browser/thumbnailmaker.h"
+#include "browser/thumbthread.h"
+#include "browser/viewwidget.h"
+#include "core/log.h"
+#include "core/settingsstore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+bool isPictureName(const QString &name)
+{
+    return name.endsWith(QLatin1Char('g'), Qt::CaseInsensitive);
+}
+
+bool isVideoName(const QString &name)
+{
+    return name.endsWith(QLatin1Char('i'), Qt::CaseInsensitive);
+}
+} // namespace
+
+void PreviewForm::startThumbThread(const QString &path)
+{
+    m_thumbs = new ThumbThread(m_list, path, this);
+    connect(m_thumbs, &ThumbThread::SelectDirectoryPath, this, &PreviewForm::UpdateDirectoryPath,
+            Qt::QueuedConnection);
+    connect(m_thumbs, &ThumbThread::HideThumbImage, this, &PreviewForm::HideThumbImage);
+    connect(this, &PreviewForm::SendSelectedImageFileName, m_thumbs,
+            &ThumbThread::ReceiveSelectedImageFileName);
+    connect(this, &PreviewForm::UpdateThumbModeStatus, m_thumbs, &ThumbThread::IsThumbnail);
+    m_thumbs->start(QThread::InheritPriority);
+}
+
+void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
+{
+    if (!item || m_timeLapseActive || m_recordingActive || m_recordFormShown)
+        return;
+    const QString name = item->toolTip();
+    const QString path = m_storage.filePath(name);
+    if (isPictureName(name)) {
+        if (m_frozen)
+            emit FreezeButtonClicked();
+        blockingWait(100);
+        if (isLogoModel(m_deviceModel))
+            emit StopGrabFrameFromHeronX();
+        StopGrabFrame();
+        emit SwitchToPlayBackMode(true);
+        emit SendSelectedImageFileName(path);
+        m_openedName = name;
+        showPicture(QImage(path, "JPG"));
+        emit UpdateThumbModeStatus(true);
+        emit ClearAnnotation();
+    } else if (isVideoName(name)) {
+        if (!m_desktop->openWithDefaultApplication(path))
+            logLine(QStringLiteral("PreviewForm::ListWidgetItemClicked -> cannot open ") + path);
+    }
+}
+
+// A picture that fails to load is shown empty.
+void PreviewForm::showPicture(const QImage &picture)
+{
+    m_pictureSize = picture.isNull() ? QSize(4, 3) : picture.size();
+    m_stillImage = picture;
+    m_stillLabel->setPixmap(QPixmap::fromImage(picture));
+    layoutVideo();
+    m_stillLabel->show();
+}
+
+void PreviewForm::leavePicture()
+{
+    m_stillLabel->hide();
+    m_openedName.clear();
+    m_pictureSize = QSize();
+}
+
+QString PreviewForm::openedPicturePath() const
+{
+    if (m_openedName.isEmpty() || !isPictureName(m_openedName))
+        return {};
+    return m_storage.filePath(m_openedName);
+}
+
+// The opened picture with the annotations drawn over it.
+QImage PreviewForm::annotatedPicture(const QString &path)
+{
+    emit ClearSelection();
+    QImage scene;
+    emit GetSceneImage(scene);
+    QImage picture(path, "JPG");
+    if (picture.isNull())
+        return picture;
+    if (!scene.isNull()) {
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, scene);
+    }
+    return picture;
+}
+
+void PreviewForm::refreshThumbnail(const QString &name, const QImage &picture)
+{
+    const QImage icon = ThumbnailMaker::fromArtwork().pictureIcon(picture);
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        if (item->toolTip() == name)
+            item->setIcon(QIcon(QPixmap::fromImage(icon)));
+    }
+}
+
+void PreviewForm::SaveButtonClicked()
+{
+    const QString path = openedPicturePath();
+    if (path.isEmpty())
+        return;
+    const QImage picture = annotatedPicture(path);
+    if (picture.isNull() || !picture.save(path, "JPG")) {
+        logLine(QStringLiteral("PreviewForm::SaveButtonClicked -> cannot save ") + path);
+        return;
+    }
+    refreshThumbnail(m_openedName, picture);
+    showPicture(picture);
+}
+
+void PreviewForm::SaveAsButtonClicked()
+{
+    const QString path = openedPicturePath();
+    if (path.isEmpty())
+        return;
+    QString target = m_desktop->saveFileName(this, tr("Save Image"), m_storage.path(),
+                                             tr("Image (*.jpg)"));
+    if (target.isEmpty())
+        return;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".jpg");
+    const QImage picture = annotatedPicture(path);
+    if (picture.isNull() || !picture.save(target, "JPG")) {
+        logLine(QStringLiteral("PreviewForm::SaveAsButtonClicked -> cannot save ") + target);
+        return;
+    }
+    if (QFile::exists(target))
+        refreshThumbnail(target.mid(target.lastIndexOf(QLatin1Char('/')) + 1), picture);
+    showPicture(QImage(path, "JPG"));
+}
+
+void PreviewForm::changeStorageDirectory(const QString &path)
+{
+    m_storage.setPath(path);
+    emit StoragePathChanged(path);
+    SettingsStore::record().CapturePath = path;
+    SettingsStore::writeCapturePath(path);
+    const bool pictureShown = isShowingPicture();
+    leavePicture();
+    if (pictureShown)
+        emit SwitchToUnknownStatus();
+    if (m_thumbs) {
+        m_thumbs->stop();
+        m_thumbs->wait();
+        delete m_thumbs;
+        m_thumbs = nullptr;
+    }
+    startThumbThread(path);
+}
+
+void PreviewForm::DirectoryButtonClicked()
+{
+    if (m_timeLapseActive)
+        return;
+    const QString path = m_desktop->existingDirectory(this, tr("Select Directory"),
+                                                      m_storage.path());
+    if (path.isEmpty() || QDir(path) == m_storage)
+        return;
+    changeStorageDirectory(path);
+}
+
+void PreviewForm::UpdateDirectoryPath()
+{
+    if (m_timeLapseActive)
+        return;
+    m_desktop->warning(this, tr("Warning"),
+                       tr("The directory is invalid. Please select a different directory."));
+    const QString fallback = SettingsStore::defaultCapturePath();
+    QString path = m_desktop->existingDirectory(this, tr("Select Directory"), fallback);
+    if (path.isEmpty()) {
+        path = fallback;
+        QDir().mkpath(path);
+        m_desktop->notice(this, tr("Notice"),
+                          tr("The directory has been changed to default location."));
+    }
+    changeStorageDirectory(path);
+}
+
+void PreviewForm::DeleteButtonClicked()
+{
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    if (!m_desktop->askYesNo(this, tr("Warning"), tr("Are you sure you wnat to delete the file ?")))
+        return;
+    for (QListWidgetItem *item : selected) {
+        const QString path = m_storage.filePath(item->toolTip());
+        if (!QFile::remove(path) && QFile::exists(path))
+            logLine(QStringLiteral("PreviewForm::DeleteButtonClicked -> cannot delete ") + path);
+        delete item;
+    }
+    m_list->clearSelection();
+    if (isShowingPicture()) {
+        leavePicture();
+        emit SwitchToUnknownStatus();
+    }
+}
+
+void PreviewForm::EmailButtonClicked()
+{
+    QStringList attachments;
+    for (const QListWidgetItem *item : m_list->selectedItems())
+        attachments << m_storage.absoluteFilePath(item->toolTip());
+    if (!m_desktop->composeMail(attachments))
+        logLine(QStringLiteral("PreviewForm::EmailButtonClicked -> no mail client available"));
+}
+
+void PreviewForm::HideThumbImage()
+{
+    leavePicture();
+    emit SwitchToUnknownStatus();
+}

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The picture window's recordings: start with the model's warm-up and progress bar,
+// stop and return to the preview.
+#include "browser/previewform.h"
+
+#include "browser/capturebackend.h"
+#include "browser/previewdesktop.h"
+#include "browser/progressthread.h"
+#include "browser/recordingplan.h"
+#include "browser/thumbthread.h"
+#include "browser/viewwidget.h"
+#include "core/log.h"
+#include "core/settingsstore.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+constexpr int AudioListSize = 8192;
+constexpr int MaxRecordingPathChars = 255;
+
+// The audio source to record from: the chosen one when present, else the first;
+// empty for none. A failed listing is reported once and records without sound.
+QByteArray chooseAudioSource(CaptureBackend *capture, const QString &wanted, bool *listFailed)
+{
+    QByteArray names(AudioListSize, '\0');
+    *listFailed = capture->ListAudioCaptureSources(names.data(), AudioListSize) < 0;
+    if (*listFailed)
+        return {};
+    QList<QByteArray> sources;
+    for (const QByteArray &name : names.split('\0'))
+        if (!name.isEmpty())
+            sources << name;
+    for (const QByteArray &name : std::as_const(sources))
+        if (QString::fromUtf8(name).compare(wanted, Qt::CaseInsensitive) == 0)
+            return name;
+    return sources.isEmpty() ? QByteArray() : sources.first();
+}
+} // namespace
+
+void PreviewForm::StartRecord()
+{
+    if (!m_capture)
+        return;
+    const SettingsRecord &settings = SettingsStore::record();
+    const QString file = recordingFileName(m_storage.path(), QDateTime::currentDateTime());
+    const std::wstring wideFile = file.toStdWString();
+    const QByteArray codec = settings.EnableVideoCodec == 1 ? settings.VideoCodec.toUtf8()
+                                                            : QByteArray();
+    QByteArray audio;
+    if (settings.EnableAudioRecorder == 1) {
+        bool listFailed = false;
+        audio = chooseAudioSource(m_capture, settings.AudioName, &listFailed);
+        if (listFailed)
+            m_desktop->warning(this, tr("Warning"),
+                               tr("[04] Please check if the Audio driver in the Device Manager is "
+                                  "normal."));
+    }
+    const char *codecName = codec.isEmpty() ? nullptr : codec.constData();
+    const char *audioName = audio.isEmpty() ? nullptr : audio.constData();
+
+    const bool logoModel = isLogoModel(m_deviceModel);
+    emit ClearAnnotation();
+    if (logoModel)
+        emit StopGrabFrameFromHeronX();
+    if (m_thumbs)
+        m_thumbs->setPaused(true);
+    if (logoModel)
+        StopGrabFrame();
+    m_logoTimer.stop();
+    m_frameNumberTimer.stop();
+    m_logoLabel->hide();
+    m_capture->StopPreviewVideo();
+    m_capture->UninitializePreviewVideo();
+    m_capture->ReleaseDirectXObject();
+    m_recordingStarting = true;
+
+    const auto window = std::uintptr_t(m_videoArea->winId());
+    m_capture->GetDirectXObject(0, window);
+    int result = 0;
+    // A longer path would be cut short by the library: a file nobody asked for.
+    const bool pathFits = wideFile.size() <= size_t(MaxRecordingPathChars);
+    if (logoModel) {
+        emit ShowRecordForm(false);
+        const int fps = recordingFrameRateArgument(m_deviceModel, m_wireless,
+                                                   settings.Resolution2, settings.FrameRate);
+        m_capture->InitializePreviewVideo_SetStreamFormat(settings.Resolution, fps, 0, window);
+        if (!pathFits)
+            result = -1;
+        else if (m_deviceModel == 4)
+            result = m_capture->StartCaptureVideo_Plover(wideFile.c_str(), codecName, audioName, 0);
+        else
+            result = m_capture->StartCaptureVideo_UVC(wideFile.c_str(), codecName, audioName, 0);
+        if (result >= 0) {
+            m_recordLogoLabel->show();
+            m_progressBar->setValue(0);
+            m_progressBar->show();
+            emit UpdateLogoStatus(true);
+            const RecordingWarmUp warmUp = recordingWarmUp(
+                m_deviceModel, m_wireless, settings.Resolution2, settings.FrameRate, m_sizeCode);
+            m_recordTimer.start(warmUp.timerMs);
+            m_progress = new ProgressThread(warmUp.stepMs, this);
+            connect(m_progress, &ProgressThread::Notify, this, &PreviewForm::UpdateProgressBar);
+            m_progress->start(QThread::InheritPriority);
+        }
+    } else {
+        if (m_deviceModel == 5 || m_deviceModel == 7) {
+            m_capture->SetStreamFormat(0, m_sizeCode == 10 || m_sizeCode == 11 ? 10 : 15);
+            m_capture->InitializePreviewVideo_MJPG(0, window);
+        } else {
+            m_capture->InitializePreviewVideo(0, window);
+        }
+        blockingWait(100);
+        result = pathFits ? m_capture->StartCaptureVideo(wideFile.c_str(), codecName, audioName)
+                          : -1;
+        if (result >= 0)
+            emit ShowStatusForm();
+    }
+    m_streamRunning = true;
+    // Every chain shows the library's own video window again; the live view is ours.
+    m_capture->VideoWindow_Hide();
+
+    if (result < 0) {
+        logLine(QStringLiteral("PreviewForm::StartRecord -> StartCaptureVideo fail: ") + file);
+        m_desktop->warning(this, tr("Warning"), tr("An error was encountered while recording."));
+        emit ClearAnnotation();
+        emit StopRecordVideo();
+    }
+}
+
+void PreviewForm::UpdateProgressBar(int step)
+{
+    if (step > 100)
+        return;
+    m_progressBar->setValue(step);
+    if (step == 55)
+        emit StartGrabFrameFromHeronX();
+}
+
+void PreviewForm::ProgressBarTimerTimer()
+{
+    m_progressBar->setValue(qMin(m_progressBar->value() + 1, 100));
+}
+
+void PreviewForm::RecordTimerTimer()
+{
+    if (!m_recordingStarting)
+        return;
+    if (m_progress) {
+        m_progress->requestStop();
+        m_progress->wait();
+        delete m_progress;
+        m_progress = nullptr;
+    }
+    emit ShowRecordForm(true);
+    emit ShowStatusForm();
+    StartGrabFrame();
+    m_capture->StartRecordVideo();
+    m_recordLogoLabel->hide();
+    m_progressBar->hide();
+    m_recordTimer.stop();
+    emit UpdateLogoStatus(false);
+}
+
+void PreviewForm::StopRecord()
+{
+    if (!m_capture)
+        return;
+    // A stop during the warm-up ends the warm-up too: its timer would open
+    // recording streams of a graph that is gone.
+    const bool warmingUp = m_recordTimer.isActive();
+    m_recordTimer.stop();
+    if (m_progress) {
+        m_progress->requestStop();
+        m_progress->wait();
+        delete m_progress;
+        m_progress = nullptr;
+    }
+    m_recordLogoLabel->hide();
+    m_progressBar->hide();
+    if (warmingUp)
+        emit UpdateLogoStatus(false);
+
+    const bool logoModel = isLogoModel(m_deviceModel);
+    emit ClearAnnotation();
+    if (logoModel)
+        emit StopGrabFrameFromHeronX();
+    m_capture->StopCaptureVideo();
+    m_capture->UninitializePreviewVideo();
+    m_capture->ReleaseDirectXObject();
+    m_streamRunning = false;
+    if (logoModel)
+        StopGrabFrame();
+    blockingWait(20);
+    emit CloseStatusForm();
+    m_recordingStarting = false;
+
+    if (logoModel)
+        emit ShowRecordForm(false);
+    if (buildPreview()) {
+        m_capture->StartPreviewVideo();
+        m_capture->VideoWindow_Hide();
+        m_streamRunning = true;
+        if (logoModel)
+            startLogoPhase();
+        if (usesFrameCheck(m_deviceModel)) {
+            m_lastFrameCount = 0;
+            m_frameNumberTimer.start(500);
+        }
+    }
+    if (m_thumbs)
+        m_thumbs->setPaused(false);
+}
+
+void PreviewForm::EnableThumbThread(bool enable)
+{
+    if (m_thumbs)
+        m_thumbs->setPaused(!enable);
+}

@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The picture window's camera stream: start and stop per model, the logo phase,
+// resolution changes, freeze and the still shown while drawing.
+#include "browser/previewform.h"
+
+#include "browser/capturebackend.h"
+#include "browser/grabthread.h"
+#include "browser/previewdesktop.h"
+#include "browser/recordingplan.h"
+#include "browser/viewwidget.h"
+#include "core/log.h"
+#include "core/settingsstore.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+constexpr int LogoPhaseMs = 7000;
+constexpr int FrameCheckMs = 500;
+
+void writeSetting(const QString &key, const QString &value)
+{
+    SettingsStore::writeKey(key, value);
+}
+} // namespace
+
+// Model changes reset the stream settings; a wired model 4 cannot carry the large sizes.
+static void adjustStreamSettings(int model, bool wireless)
+{
+    SettingsRecord &settings = SettingsStore::record();
+    if (!isLogoModel(model))
+        return;
+    if (model != settings.DeviceModel) {
+        settings.DeviceModel = model;
+        writeSetting(QStringLiteral("DeviceModel"), QString::number(model));
+        if (model == 4) {
+            settings.Resolution = 3;
+            settings.Resolution2 = QStringLiteral("MJPG,640x480");
+            writeSetting(QStringLiteral("Resolution"), QStringLiteral("3"));
+            writeSetting(QStringLiteral("Resolution2"), settings.Resolution2);
+        } else {
+            settings.Resolution = 0;
+            writeSetting(QStringLiteral("Resolution"), QStringLiteral("0"));
+        }
+        settings.FrameRate = 20;
+        writeSetting(QStringLiteral("FrameRate"), QStringLiteral("20"));
+    } else if (model == 4 && !wireless
+               && (settings.Resolution2 == QLatin1String("MJPG,2048x1536")
+                   || settings.Resolution2 == QLatin1String("MJPG,1920x1080")
+                   || settings.Resolution2 == QLatin1String("MJPG,1280x720"))) {
+        settings.Resolution = 16;
+        settings.Resolution2 = QStringLiteral("MJPG,1024x768");
+        writeSetting(QStringLiteral("Resolution"), QStringLiteral("16"));
+        writeSetting(QStringLiteral("Resolution2"), settings.Resolution2);
+    }
+}
+
+void PreviewForm::StartPreview()
+{
+    m_list->clearSelection();
+    emit ClearAnnotation();
+    emit SwitchToPlayBackMode(false);
+    m_stillLabel->hide();
+    m_openedName.clear();
+    m_pictureSize = QSize();
+
+    m_deviceModel = m_capture ? m_capture->Query_DeviceModel() : 0;
+    adjustStreamSettings(m_deviceModel, m_wireless);
+    if (!buildPreview())
+        return;
+
+    m_capture->StartPreviewVideo();
+    readNativeSize();
+    layoutVideo();
+    if (isLogoModel(m_deviceModel))
+        startLogoPhase();
+    if (usesFrameCheck(m_deviceModel)) {
+        m_lastFrameCount = 0;
+        m_frameNumberTimer.start(FrameCheckMs);
+    }
+    m_capture->VideoWindow_Hide();
+
+    m_streamRunning = true;
+    emit UpdateThumbModeStatus(false);
+    emit StoragePathChanged(m_storage.path());
+    blockingWait(isLogoModel(m_deviceModel) ? 1200 : 500);
+    StartGrabFrame();
+}
+
+// Builds the graph and the model's preview chain; on failure the window closes.
+bool PreviewForm::buildPreview()
+{
+    if (!m_capture)
+        return false;
+    const SettingsRecord &settings = SettingsStore::record();
+    const auto window = std::uintptr_t(m_videoArea->winId());
+    m_capture->GetDirectXObject(0, window);
+    int result;
+    if (isLogoModel(m_deviceModel)) {
+        m_frameRateArgument = previewFrameRateArgument(m_deviceModel, m_wireless,
+                                                       settings.Resolution2, settings.FrameRate);
+        result = m_capture->InitializePreviewVideo_SetStreamFormat_Simple(
+            settings.Resolution, m_frameRateArgument, 0, window);
+    } else if (m_deviceModel == 1 || m_deviceModel == 5 || m_deviceModel == 7) {
+        result = m_capture->InitializePreviewVideo_MJPG_Simple(0, window);
+    } else {
+        result = m_capture->InitializePreviewVideo_Simple(0, window);
+    }
+    if (result >= 0)
+        return true;
+
+    logLine(QStringLiteral("PreviewForm::StartPreview -> InitializePreviewVideo fail, hr = 0x%1")
+                .arg(quint32(result), 8, 16, QLatin1Char('0')));
+    m_desktop->warning(this, tr("Warning"),
+                       tr("System video limitation reached. Please refer to the troubleshooting "
+                          "section of the application user's manual."));
+    m_capture->ReleaseDirectXObject();
+    m_streamRunning = false;
+    emit PreviewFormCloseTrigger();
+    close();
+    return false;
+}
+
+void PreviewForm::readNativeSize()
+{
+    int width = 640, height = 480, code = 0;
+    if (m_capture)
+        m_capture->GetNativeVideoSize(&width, &height, &code);
+    m_nativeWidth = width;
+    m_nativeHeight = height;
+    m_sizeCode = code;
+}
+
+void PreviewForm::startLogoPhase()
+{
+    m_logoLabel->show();
+    emit UpdateLogoStatus(true);
+    m_logoTimer.start(LogoPhaseMs);
+}
+
+void PreviewForm::LogoTimerTimer()
+{
+    endLogoPhase(false);
+}
+
+void PreviewForm::FrameNumberTimerTimer()
+{
+    int frames = 0;
+    if (m_capture)
+        m_capture->GetFrameRate(&frames);
+    // A count that grows over half a second is at least one frame per second.
+    if (frames > m_lastFrameCount)
+        endLogoPhase(true);
+    else
+        m_lastFrameCount = frames;
+}
+
+void PreviewForm::endLogoPhase(bool byFrameCheck)
+{
+    m_logoLabel->hide();
+    m_logoTimer.stop();
+    m_frameNumberTimer.stop();
+    emit ShowRecordForm(m_recordFormShown);
+    if (isLogoModel(m_deviceModel) && SettingsStore::record().Count == 0)
+        emit ShowConfigForm();
+    emit StartGrabFrameFromHeronX();
+    blockingWait(byFrameCheck ? 1800 : 2000);
+    StartGrabFrame();
+    emit UpdateLogoStatus(false);
+}
+
+void PreviewForm::StartGrabFrame()
+{
+    m_view->show();
+    m_view->startGrab();
+}
+
+void PreviewForm::StopGrabFrame()
+{
+    m_view->stopGrab();
+    m_view->hide();
+}
+
+void PreviewForm::releasePreview(int waitMs)
+{
+    if (isLogoModel(m_deviceModel))
+        emit StopGrabFrameFromHeronX();
+    m_capture->StopPreviewVideo();
+    m_capture->UninitializePreviewVideo();
+    blockingWait(waitMs);
+    m_capture->ReleaseDirectXObject();
+    m_streamRunning = false;
+}
+
+void PreviewForm::StopPreview()
+{
+    if (!m_streamRunning || !m_capture)
+        return;
+    // A logo phase must not outlive its stream: its end would start grabbing again.
+    m_logoTimer.stop();
+    m_frameNumberTimer.stop();
+    m_logoLabel->hide();
+    StopGrabFrame();
+    releasePreview(100);
+}
+
+void PreviewForm::StopPreviewBeforeSwitchResolution()
+{
+    if (!m_streamRunning || !m_capture)
+        return;
+    m_logoTimer.stop();
+    m_frameNumberTimer.stop();
+    m_logoLabel->hide();
+    // Grabbing ends before the graph stops; the widget is hidden afterwards.
+    m_view->stopGrab();
+    releasePreview(0);
+    m_view->hide();
+}
+
+void PreviewForm::SwitchResolutionSlot(int, int resolution)
+{
+    if (!m_capture)
+        return;
+    if (m_streamRunning) {
+        m_logoTimer.stop();
+        m_frameNumberTimer.stop();
+        m_logoLabel->hide();
+        StopGrabFrame();
+        releasePreview(200);
+    }
+    const auto window = std::uintptr_t(m_videoArea->winId());
+    m_capture->GetDirectXObject(0, window);
+    const int result = m_capture->InitializePreviewVideo_SetStreamFormat_Simple(
+        resolution, m_frameRateArgument, 0, window);
+    if (result < 0) {
+        m_desktop->warning(this, tr("Warning"),
+                           tr("System video limitation reached. Please refer to the "
+                              "troubleshooting section of the application user's manual."));
+        m_capture->ReleaseDirectXObject();
+        emit PreviewFormCloseTrigger();
+        close();
+        return;
+    }
+    m_capture->StartPreviewVideo();
+    m_capture->VideoWindow_Hide();
+    m_streamRunning = true;
+    readNativeSize();
+    layoutVideo();
+    if (isLogoModel(m_deviceModel))
+        startLogoPhase();
+    else
+        StartGrabFrame(); // no logo phase would start it again
+    if (usesFrameCheck(m_deviceModel)) {
+        m_lastFrameCount = 0;
+        m_frameNumberTimer.start(FrameCheckMs);
+    }
+}
+
+// The picture on screen: the live view's newest frame, else a copy out of the library.
+QImage PreviewForm::grabStill()
+{
+    QImage frame = m_view->currentImage();
+    if (!frame.isNull() || !m_capture)
+        return frame;
+    readNativeSize();
+    if (m_nativeWidth <= 0 || m_nativeHeight <= 0)
+        return {};
+    const qsizetype length = qsizetype(m_nativeWidth) * m_nativeHeight * 4;
+    QByteArray bitmap = GrabThread::bitmapHeader(m_nativeWidth, m_nativeHeight);
+    bitmap.resize(GrabThread::BitmapHeaderSize + length);
+    m_capture->CaptureStillImageToFile(
+        reinterpret_cast<unsigned char *>(bitmap.data()) + GrabThread::BitmapHeaderSize);
+    frame.loadFromData(bitmap, "BMP");
+    return frame;
+}
+
+void PreviewForm::Freeze()
+{
+    m_frozen = true;
+    m_stillImage = grabStill();
+    m_view->setFrozen(true);
+    m_view->hide();
+    m_stillLabel->setPixmap(QPixmap::fromImage(m_stillImage));
+    m_stillLabel->show();
+}
+
+void PreviewForm::UnFreeze()
+{
+    m_frozen = false;
+    m_view->setFrozen(false);
+    m_view->show();
+    blockingWait(200);
+    m_stillLabel->hide();
+}
+
+void PreviewForm::QueryFreezeImage()
+{
+    emit SendFreezeImage(m_stillImage);
+}
+
+void PreviewForm::SceneMousePress()
+{
+    if (m_frozen || !m_view->isVisibleTo(this))
+        return;
+    m_stillLabel->setPixmap(QPixmap::fromImage(m_view->currentImage()));
+    m_stillLabel->show();
+    m_scenePressShown = true;
+}
+
+void PreviewForm::SceneMouseRelease()
+{
+    if (!m_scenePressShown)
+        return;
+    m_scenePressShown = false;
+    if (!m_frozen)
+        m_stillLabel->hide();
+}

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Builds the list icons of the media browser from picture and video files.
+#include "browser/thumbnailmaker.h"
+
+#include "core/resources.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+#include <opencv2/core.hpp>
+#include <opencv2/core/utils/logger.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <array>
+#include <mutex>
+
+namespace {
+
+constexpr int VideoFrameWidth = 160;
+constexpr int BadgeInset = 40;
+
+bool isCameraSize(const QSize &size)
+{
+    static constexpr std::array<std::pair<int, int>, 11> sizes{{
+        {320, 240}, {640, 480}, {800, 600}, {1024, 768}, {1280, 720}, {1280, 800},
+        {1280, 960}, {1280, 1024}, {1600, 1200}, {1920, 1080}, {2048, 1536},
+    }};
+    for (const auto &[w, h] : sizes)
+        if (size.width() == w && size.height() == h)
+            return true;
+    return false;
+}
+
+// The second frame of the video (the first is often dark), or a null image.
+QImage readVideoFrame(const QString &path)
+{
+    // Unreadable files are expected here; the blank icon says enough.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT); });
+    try {
+        const std::string file = path.toLocal8Bit().toStdString();
+        cv::VideoCapture capture(file, cv::CAP_FFMPEG);
+        if (!capture.isOpened())
+            return {};
+        capture.set(cv::CAP_PROP_POS_FRAMES, 1.0);
+        cv::Mat frame;
+        if (!capture.read(frame) || frame.empty() || frame.type() != CV_8UC3)
+            return {};
+        const QImage wrapped(frame.data, frame.cols, frame.rows, int(frame.step),
+                             QImage::Format_BGR888);
+        return wrapped.scaledToWidth(VideoFrameWidth, Qt::FastTransformation);
+    } catch (const cv::Exception &) {
+        return {};
+    }
+}
+
+} // namespace
+
+ThumbnailMaker::ThumbnailMaker(QImage blank, QImage badge)
+    : m_blank(std::move(blank)), m_badge(std::move(badge))
+{
+}
+
+ThumbnailMaker ThumbnailMaker::fromArtwork()
+{
+    return ThumbnailMaker(QImage(imagePath(QStringLiteral("BMP/ThumbnailWnd/blank.jpg"))),
+                          QImage(imagePath(QStringLiteral("BMP/ThumbnailWnd/Video.png"))));
+}
+
+QSize ThumbnailMaker::pictureIconSize(const QSize &pictureSize)
+{
+    if (!isCameraSize(pictureSize))
+        return {IconWidth, StretchedHeight};
+    // Rounded as the toolkit's scale-to-width rounds.
+    const double factor = double(IconWidth) / pictureSize.width();
+    return {IconWidth, int(pictureSize.height() * factor + 0.9999)};
+}
+
+QImage ThumbnailMaker::pictureIcon(const QImage &picture) const
+{
+    const QImage &source = picture.isNull() ? m_blank : picture;
+    if (source.isNull())
+        return {};
+    return source.scaled(pictureIconSize(source.size()), Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
+}
+
+QImage ThumbnailMaker::pictureIcon(const QString &path) const
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        // The JPEG decoder decodes at a fraction of the size: most of the speed.
+        reader.setScaledSize(pictureIconSize(size));
+        // Below 50 the decoder takes its fast integer transform: no visible
+        // difference at icon size.
+        reader.setQuality(25);
+        QImage icon = reader.read();
+        if (!icon.isNull())
+            return icon;
+    }
+    return pictureIcon(QImage());
+}
+
+QImage ThumbnailMaker::videoIcon(const QString &path) const
+{
+    QImage frame = readVideoFrame(path);
+    if (frame.isNull() && !m_blank.isNull())
+        frame = m_blank.scaledToWidth(VideoFrameWidth, Qt::FastTransformation);
+    if (frame.isNull())
+        return {};
+
+    QImage composite(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    composite.fill(Qt::transparent);
+    {
+        QPainter painter(&composite);
+        painter.drawImage(composite.width() - BadgeInset, composite.height() - BadgeInset, m_badge);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        painter.drawImage(0, 0, frame);
+    }
+    return composite.scaledToWidth(IconWidth, Qt::SmoothTransformation);
+}

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The live camera picture: decodes the frames of its grab thread and paints them
+// letterboxed to the camera's aspect or stretched over the whole widget.
+#include "browser/viewwidget.h"
+
+#include "browser/capturebackend.h"
+#include "browser/grabthread.h"
+#include "browser/letterbox.h"
+
+#include <QPainter>
+#include <QScopeGuard>
+#include <QtEndian>
+
+ViewWidget::ViewWidget(CaptureBackend *capture, QWidget *parent)
+    : QWidget(parent), m_capture(capture)
+{
+    setObjectName(QStringLiteral("ViewWidget"));
+    setWindowTitle(tr("ViewWidget"));
+    setCursor(Qt::ArrowCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Every pixel is painted by paintEvent: no background fill before each frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    resize(800, 600);
+}
+
+ViewWidget::~ViewWidget()
+{
+    stopGrab();
+}
+
+void ViewWidget::startGrab()
+{
+    stopGrab();
+    int width = 640, height = 480, code = 0;
+    if (m_capture)
+        m_capture->GetNativeVideoSize(&width, &height, &code);
+    m_nativeWidth = width;
+    m_nativeHeight = height;
+    m_sizeCode = code;
+    m_stopped = false;
+    m_skip = true;
+    m_grab = new GrabThread(m_capture, width, height, this);
+    connect(m_grab, &GrabThread::UpdateBuffer, this, &ViewWidget::ReceiveBuffer,
+            Qt::QueuedConnection);
+    m_grab->start(QThread::InheritPriority);
+}
+
+void ViewWidget::stopGrab()
+{
+    m_stopped = true;
+    m_skip = true;
+    if (!m_grab)
+        return;
+    keepOwnCopy(); // the grab thread's buffers go with it
+    m_grab->requestStop();
+    m_grab->wait();
+    delete m_grab;
+    m_grab = nullptr;
+}
+
+void ViewWidget::ReceiveBuffer(unsigned char *data, long length)
+{
+    // A delivery from a thread already stopped may point at freed memory: only
+    // the frame the current thread has in flight is ever read.
+    GrabThread *grab = m_grab;
+    if (!grab || !grab->isInFlight(data))
+        return;
+    const auto release = qScopeGuard([grab, data] { grab->releaseFrame(data); });
+
+    if (!m_stopped && m_skip) {
+        m_skip = false; // the first frame after a start is never shown
+        return;
+    }
+    if (m_skip)
+        return;
+    if (!decodeBitmap(data, length))
+        return;
+    grab->displayFrame(data);
+    if (!m_fullScreen)
+        updateTargetRect();
+    update();
+}
+
+bool ViewWidget::decodeBitmap(const unsigned char *data, long length)
+{
+    constexpr int header = GrabThread::BitmapHeaderSize;
+    if (length < header || data[0] != 'B' || data[1] != 'M')
+        return false;
+    const qint32 width = qFromLittleEndian<qint32>(data + 18);
+    const qint32 height = qFromLittleEndian<qint32>(data + 22);
+    const quint16 bits = qFromLittleEndian<quint16>(data + 28);
+    if (bits != 32 || width <= 0 || height == 0
+        || qint64(width) * qAbs(qint64(height)) * 4 + header > length)
+        return false;
+    if (height < 0)
+        return false; // the grab thread always frames bottom-up rows
+    // No copy: the buffer stays ours until the next frame is shown.
+    m_shown = QImage(data + header, width, height, width * 4, QImage::Format_RGB32);
+    m_shownInPlace = true;
+    m_upright = QImage();
+    return true;
+}
+
+QImage ViewWidget::currentImage() const
+{
+    if (!m_shownInPlace)
+        return m_shown;
+    if (m_upright.isNull() && !m_shown.isNull())
+        m_upright = m_shown.mirrored(false, true);
+    return m_upright;
+}
+
+void ViewWidget::keepOwnCopy()
+{
+    if (!m_shownInPlace)
+        return;
+    m_shown = currentImage();
+    m_shownInPlace = false;
+    m_upright = QImage();
+}
+
+void ViewWidget::updateTargetRect()
+{
+    m_target = letterboxRect(size(), aspectOfCode(m_sizeCode));
+}
+
+void ViewWidget::GrabTimerTimer()
+{
+    repaint();
+}
+
+void ViewWidget::UpdateFormSize(int width, int height)
+{
+    resize(width, height);
+    updateTargetRect();
+}
+
+void ViewWidget::SwitchToFullScreen(bool fullScreen)
+{
+    m_fullScreen = fullScreen;
+    update();
+}
+
+void ViewWidget::QueryCurrentImage()
+{
+    emit SendCurrentImage(currentImage());
+}
+
+void ViewWidget::paintEvent(QPaintEvent *)
+{
+    if (m_skip && !m_frozen)
+        return; // keep what the screen shows until the first frame
+    QPainter painter(this);
+    // Bilinear sampling while drawing costs per painted pixel, not per source
+    // pixel as a separate smooth scale of the whole frame would.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QRect target = m_target;
+    QRect source(0, 0, m_nativeWidth, m_nativeHeight);
+    if (m_fullScreen) {
+        target = rect();
+        source = m_shown.rect();
+    } else {
+        // Bars around the letterbox: nothing else paints them (no system background).
+        const QRegion bars = QRegion(rect()) - QRegion(m_target);
+        for (const QRect &bar : bars)
+            painter.fillRect(bar, Qt::black);
+    }
+    if (m_shownInPlace) {
+        // Bottom-up rows drawn upside down: the flip costs nothing extra.
+        painter.translate(target.x(), target.y() + target.height());
+        painter.scale(1, -1);
+        target.moveTo(0, 0);
+    }
+    painter.drawImage(target, m_shown, source);
+}
