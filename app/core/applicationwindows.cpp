@@ -5,6 +5,7 @@
 #include "annotation/annotationwiring.h"
 #include "browser/plexocapture.h"
 #include "core/log.h"
+#include "plexo.h"
 
 void createWindows(ApplicationWindows &windows)
 {
@@ -44,9 +45,12 @@ void wireWindows(ApplicationWindows &windows)
 void showMainWindow(ApplicationWindows &windows)
 {
     // Until the main window exists, start-up does what showing it will do: the picture
-    // window and its overlay appear, and the stream starts.
+    // window and its overlay appear, and the stream starts when a camera is attached in
+    // video mode (without one the picture window keeps its logo).
     logLine(QStringLiteral("showMainWindow -> no main window in this build, showing the picture window"));
     windows.previewForm->DisplayForm();
     windows.paintForm->DisplayForm();
-    windows.previewForm->StartPreview();
+    char deviceType = 0;
+    if (EnumOstrelDeviceType(&deviceType) == 0 && deviceType == 2)
+        windows.previewForm->StartPreview();
 }
