@@ -41,10 +41,10 @@ protected:
 
 sim::DeviceConfig specFor(uint16_t productId)
 {
-    sim::DeviceConfig spec;
-    spec.vendorId = 0x1D4D;
-    spec.productId = productId;
-    return spec;
+    sim::DeviceConfig config;
+    config.vendorId = 0x1D4D;
+    config.productId = productId;
+    return config;
 }
 
 } // namespace

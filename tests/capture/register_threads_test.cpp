@@ -15,10 +15,10 @@ using namespace kestrix::platform;
 
 TEST(RegisterThreads, ReadPairsNeverInterleave)
 {
-    sim::DeviceConfig spec;
-    spec.vendorId = 0x1D4D;
-    spec.productId = 0x6003;
-    sim::HeronFirmware firmware(spec, sim::RegisterDialect::Heron);
+    sim::DeviceConfig config;
+    config.vendorId = 0x1D4D;
+    config.productId = 0x6003;
+    sim::HeronFirmware firmware(config, sim::RegisterDialect::Heron);
     // Like a USB round trip, each request gives the other thread a chance to run.
     class Forwarding : public RecordingCamera
     {
