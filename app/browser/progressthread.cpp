@@ -15,17 +15,20 @@ ProgressThread::~ProgressThread()
 
 void ProgressThread::requestStop()
 {
-    QMutexLocker lock(&m_mutex);
-    m_stop = true;
-    m_wake.wakeAll();
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
 }
 
 void ProgressThread::run()
 {
+    std::unique_lock lock(m_mutex);
     for (int step = 0; !m_stop; ++step) {
+        lock.unlock();
         emit Notify(step);
-        QMutexLocker lock(&m_mutex);
-        if (!m_stop)
-            m_wake.wait(&m_mutex, m_stepMs);
+        lock.lock();
+        m_wake.wait_for(lock, std::chrono::milliseconds(m_stepMs), [this] { return m_stop; });
     }
 }

@@ -2,11 +2,10 @@
 // Counts the recording warm-up in steps for the picture window's progress bar.
 #pragma once
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class ProgressThread : public QThread
 {
@@ -27,7 +26,8 @@ protected:
 
 private:
     const int m_stepMs;
-    std::atomic<bool> m_stop{false};
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    // Standard primitives: the sanitizers see through them, unlike Qt's wait condition.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
 };
