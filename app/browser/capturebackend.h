@@ -47,3 +47,20 @@ public:
     // Names of the audio capture sources, or a negative result when they cannot be listed.
     virtual int ListAudioCaptureSources(char *names, int size) = 0;
 };
+
+// The stream's native size and resolution code; 640x480 with code 0 until a graph
+// reports one (or without a backend).
+struct NativeVideoSize {
+    int width = 640;
+    int height = 480;
+    int code = 0;
+};
+
+inline NativeVideoSize nativeVideoSize(CaptureBackend *capture)
+{
+    NativeVideoSize size;
+    if (capture)
+        capture->GetNativeVideoSize(&size.width, &size.height, &size.code);
+    return size;
+}
+

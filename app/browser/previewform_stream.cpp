@@ -127,12 +127,10 @@ bool PreviewForm::buildPreview()
 
 void PreviewForm::readNativeSize()
 {
-    int width = 640, height = 480, code = 0;
-    if (m_capture)
-        m_capture->GetNativeVideoSize(&width, &height, &code);
-    m_nativeWidth = width;
-    m_nativeHeight = height;
-    m_sizeCode = code;
+    const NativeVideoSize size = nativeVideoSize(m_capture);
+    m_nativeWidth = size.width;
+    m_nativeHeight = size.height;
+    m_sizeCode = size.code;
 }
 
 void PreviewForm::startLogoPhase()

@@ -32,15 +32,13 @@ ViewWidget::~ViewWidget()
 void ViewWidget::startGrab()
 {
     stopGrab();
-    int width = 640, height = 480, code = 0;
-    if (m_capture)
-        m_capture->GetNativeVideoSize(&width, &height, &code);
-    m_nativeWidth = width;
-    m_nativeHeight = height;
-    m_sizeCode = code;
+    const NativeVideoSize size = nativeVideoSize(m_capture);
+    m_nativeWidth = size.width;
+    m_nativeHeight = size.height;
+    m_sizeCode = size.code;
     m_stopped = false;
     m_skip = true;
-    m_grab = new GrabThread(m_capture, width, height, this);
+    m_grab = new GrabThread(m_capture, size.width, size.height, this);
     connect(m_grab, &GrabThread::UpdateBuffer, this, &ViewWidget::ReceiveBuffer,
             Qt::QueuedConnection);
     m_grab->start(QThread::InheritPriority);

@@ -1,35 +1,24 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // EnumCategoryFilters: packing names into the caller's buffer, and the categories.
 #include "categories.h"
+#include "attach_scenario.h"
 #include "library.h"
 #include "plexo.h"
-#include "sim/sim_bus.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
-using kestrix::platform::sim::Scenario;
-using kestrix::platform::sim::SimBus;
-
 namespace {
 
 const PlexoGuid videoSources = PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES;
-
-void attach(const std::string &text)
-{
-    Scenario scenario;
-    std::string error;
-    ASSERT_TRUE(kestrix::platform::sim::parseScenario(text, &scenario, &error)) << error;
-    plexo::attachPlatform(std::make_unique<SimBus>(scenario));
-}
 
 } // namespace
 
 TEST(EnumCategoryFilters, StopsBeforeTheBufferWouldOverflow)
 {
-    attach("device a\nname Camera-8\nusb 1d4d:6003\ndevice b\nname X\nusb 1d4d:6005\n");
+    attachScenarioText("device a\nname Camera-8\nusb 1d4d:6003\ndevice b\nname X\nusb 1d4d:6005\n");
     const struct {
         int size;
         PlexoResult result;
@@ -62,7 +51,7 @@ TEST(EnumCategoryFilters, StopsBeforeTheBufferWouldOverflow)
 
 TEST(EnumCategoryFilters, EmptyCategoryAndBadArguments)
 {
-    attach("");
+    attachScenarioText("");
     char buffer[8] = "unused";
     EXPECT_EQ(EnumCategoryFilters(&videoSources, buffer, sizeof buffer), PLEXO_S_OK);
     EXPECT_STREQ(buffer, "unused");

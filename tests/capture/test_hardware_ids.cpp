@@ -1,27 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The USB hardware-id scan: whole-string matching and the bounds of its lists.
 #include "hardware_ids.h"
+#include "attach_scenario.h"
 #include "library.h"
 #include "plexo.h"
-#include "sim/sim_bus.h"
 #include "state.h"
 
 #include <gtest/gtest.h>
-
-using kestrix::platform::sim::Scenario;
-using kestrix::platform::sim::SimBus;
-
-namespace {
-
-void attach(const std::string &text)
-{
-    Scenario scenario;
-    std::string error;
-    ASSERT_TRUE(kestrix::platform::sim::parseScenario(text, &scenario, &error)) << error;
-    plexo::attachPlatform(std::make_unique<SimBus>(scenario));
-}
-
-} // namespace
 
 TEST(HardwareIds, StringsMatchWholeAndIgnoringCase)
 {
@@ -47,7 +32,7 @@ TEST(HardwareIds, StringsMatchWholeAndIgnoringCase)
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.ids);
-        attach(std::string("device d\nusb 1234:5678\n") + entry.ids);
+        attachScenarioText(std::string("device d\nusb 1234:5678\n") + entry.ids);
         char type = 99, model = 99;
         EXPECT_EQ(EnumOstrelDeviceType(&type), entry.typeResult);
         EXPECT_EQ(type, entry.type);
@@ -58,7 +43,7 @@ TEST(HardwareIds, StringsMatchWholeAndIgnoringCase)
 
 TEST(HardwareIds, FirstMatchingDeviceDecides)
 {
-    attach("device a\nusb 1d4d:6015\ndevice b\nusb 1d4d:6001\n");
+    attachScenarioText("device a\nusb 1d4d:6015\ndevice b\nusb 1d4d:6001\n");
     char type = 0, model = 0;
     EXPECT_EQ(EnumOstrelDeviceType(&type), 0);
     EXPECT_EQ(type, 1);
@@ -90,7 +75,7 @@ TEST(HardwareIds, ListsAreBounded)
     std::string text = "device d\nusb 1234:5678\n";
     for (const auto &id : ids)
         text += "hwid " + id + "\n";
-    attach(text);
+    attachScenarioText(text);
     char type = 9;
     EXPECT_EQ(EnumOstrelDeviceType(&type), 2);
     EXPECT_EQ(type, 0);
@@ -104,7 +89,7 @@ TEST(Selection, AtMostEightCandidatesAndTheFirstWins)
                 + "\nusb 1d4d:6003\n";
     // A name longer than the 64-byte buffer is cut, never overrun.
     text = "device long\nname " + std::string(100, 'N') + "\nusb 1d4d:6005\n" + text;
-    attach(text);
+    attachScenarioText(text);
     EXPECT_EQ(std::string(plexo::dev_target_name), std::string(63, 'N'));
     EXPECT_EQ(std::string(plexo::dev_target_path).substr(0, 21), "usb#vid_1d4d&pid_6005");
     int model = 0;
