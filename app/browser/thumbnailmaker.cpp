@@ -4,12 +4,16 @@
 
 #include "core/resources.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QImageReader>
 #include <QPainter>
 
 #include <opencv2/core.hpp>
 #include <opencv2/core/utils/logger.hpp>
 #include <opencv2/videoio.hpp>
+
+#include <turbojpeg.h>
 
 #include <array>
 #include <mutex>
@@ -54,6 +58,50 @@ QImage readVideoFrame(const QString &path)
     }
 }
 
+// The icon of a JPEG file, decoded at the smallest of the decoder's own scales
+// that still covers the icon: the inverse transform then runs on a fraction of
+// the coefficients, and only a small picture is left to scale. A null image when
+// the decoder cannot turn the file into BGRX (no JPEG, or CMYK).
+QImage reducedJpegIcon(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+
+    const tjhandle decoder = tjInitDecompress();
+    if (!decoder)
+        return {};
+    const auto release = qScopeGuard([decoder] { tjDestroy(decoder); });
+    int width = 0, height = 0, subsampling = 0, colourspace = 0;
+    if (tjDecompressHeader3(decoder, data, bytes.size(), &width, &height, &subsampling,
+                            &colourspace) != 0)
+        return {};
+    const QSize icon = ThumbnailMaker::pictureIconSize({width, height});
+
+    int factorCount = 0;
+    const tjscalingfactor *factors = tjGetScalingFactors(&factorCount);
+    QSize scaled(width, height);
+    for (int i = 0; i < factorCount; ++i) {
+        const QSize candidate(TJSCALED(width, factors[i]), TJSCALED(height, factors[i]));
+        if (candidate.width() >= icon.width() && candidate.height() >= icon.height()
+            && candidate.width() < scaled.width())
+            scaled = candidate;
+    }
+    QImage picture(scaled, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    // A cut file still gives its upper part, as a viewer shows it; only a hard
+    // error counts as unreadable.
+    if (tjDecompress2(decoder, data, bytes.size(), picture.bits(), scaled.width(),
+                      int(picture.bytesPerLine()), scaled.height(), TJPF_BGRX,
+                      TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE) != 0
+        && tjGetErrorCode(decoder) != TJERR_WARNING)
+        return {};
+    return picture.scaled(icon, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 ThumbnailMaker::ThumbnailMaker(QImage blank, QImage badge)
@@ -87,15 +135,16 @@ QImage ThumbnailMaker::pictureIcon(const QImage &picture) const
 
 QImage ThumbnailMaker::pictureIcon(const QString &path) const
 {
+    QImage icon = reducedJpegIcon(path);
+    if (!icon.isNull())
+        return icon;
+    // What the JPEG decoder refuses (CMYK, another format behind the name) Qt's
+    // readers may still know.
     QImageReader reader(path);
     const QSize size = reader.size();
     if (size.isValid()) {
-        // The JPEG decoder decodes at a fraction of the size: most of the speed.
         reader.setScaledSize(pictureIconSize(size));
-        // Below 50 the decoder takes its fast integer transform: no visible
-        // difference at icon size.
-        reader.setQuality(25);
-        QImage icon = reader.read();
+        icon = reader.read();
         if (!icon.isNull())
             return icon;
     }

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QScopeGuard>
@@ -97,6 +99,41 @@ private slots:
         const QImage made = testMaker().pictureIcon(path);
         QCOMPARE(made.size(), icon);
         QVERIFY(near(made.pixelColor(made.rect().center()), Qt::blue));
+    }
+
+    // Each route a JPEG takes to its icon: the reduced decode in its variants, a
+    // file cut in its picture data, and Qt's readers for what that decode refuses.
+    void pictureIconOfEachEncoding_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("progressive") << "progressive";
+        QTest::newRow("grey") << "grey";
+        QTest::newRow("cut in its picture data") << "cut";
+        QTest::newRow("PNG behind the name") << "png";
+    }
+
+    void pictureIconOfEachEncoding()
+    {
+        QFETCH(QString, kind);
+        QImage picture(1280, 960, QImage::Format_RGB32);
+        picture.fill(kind == "grey" ? QColor(Qt::gray) : QColor(Qt::blue));
+        if (kind == "cut") {
+            // Noise below the top quarter makes the cut land after the blue rows.
+            for (int y = 240; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, qRgb((x * 7 + y * 13) % 251, (x * y) % 253, y % 241));
+        }
+        const QString path = m_folder + "/p.jpg";
+        QImageWriter writer(path, kind == "png" ? "PNG" : "JPG");
+        writer.setProgressiveScanWrite(kind == "progressive");
+        QVERIFY(writer.write(kind == "grey" ? picture.convertToFormat(QImage::Format_Grayscale8)
+                                            : picture));
+        if (kind == "cut")
+            QVERIFY(QFile::resize(path, QFileInfo(path).size() * 6 / 10));
+
+        const QImage icon = testMaker().pictureIcon(path);
+        QCOMPARE(icon.size(), QSize(145, 109));
+        QVERIFY(near(icon.pixelColor(72, 10), picture.pixelColor(0, 0)));
     }
 
     void videoIcon_data()
