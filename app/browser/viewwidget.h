@@ -25,6 +25,9 @@ public:
 
     // The frame shown last, the right way up, owned by the caller.
     QImage currentImage() const;
+    // The frame shown last as painted, without a copy, for per-frame measurements.
+    const QImage &shownFrame() const { return m_shown; }
+    bool shownBottomUp() const { return m_shownInPlace; }
     void setFrozen(bool frozen) { m_frozen = frozen; }
     bool isFullScreenMode() const { return m_fullScreen; }
     QRect targetRect() const { return m_target; }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The live view on the simulated camera at MJPG 1920x1080, 30 fps: frames shown per
 // second, and CPU time per shown frame against a plain decode of the same camera's
-// frames (jpegdec ! videoconvert ! BGRx ! fakesink) in the same run.
+// frames (jpegdec ! videoconvert ! BGRx ! fakesink) in the same run, and the age of
+// each frame when painted, read from the time code the simulated camera stamps on it.
 // Usage: bench-liveview [seconds per measurement (10)]; needs PLEXO_PLATFORM=sim.
 #include "browser/plexocapture.h"
 #include "browser/viewwidget.h"
+#include "page_painter.h"
 
 #include "platform/camera.h"
 #include "platform/platform.h"
@@ -19,10 +21,12 @@
 #include <gst/gst.h>
 #include <plexo.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace {
 double cpuSeconds()
@@ -32,21 +36,58 @@ double cpuSeconds()
     return double(now.tv_sec) + now.tv_nsec / 1e9;
 }
 
+using kestrix::platform::sim::PagePainter;
+
 // Counts its paints: once streaming, the widget repaints only for a new frame
-// (nothing else exposes or resizes it off screen).
+// (nothing else exposes or resizes it off screen). While measuring, it also
+// reads the capture time off each painted frame and keeps its age.
 class CountingView : public ViewWidget
 {
 public:
     using ViewWidget::ViewWidget;
     int shown = 0;
+    bool measuring = false;
+    std::vector<int> agesMs;
+    int unreadable = 0;
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         ViewWidget::paintEvent(event);
         ++shown;
+        const QImage &frame = shownFrame();
+        if (!measuring || frame.isNull())
+            return;
+        // The simulator runs in this process: its clock is ours.
+        const bool bottomUp = shownBottomUp();
+        const uchar *top = frame.constScanLine(bottomUp ? frame.height() - 1 : 0);
+        const ptrdiff_t stride = bottomUp ? -ptrdiff_t(frame.bytesPerLine()) : frame.bytesPerLine();
+        const auto code = PagePainter::readTimecode(top, stride, frame.width(),
+                                                    PagePainter::bandHeight(frame.height()));
+        if (code)
+            agesMs.push_back(uint16_t(PagePainter::timecodeNow() - *code));
+        else
+            ++unreadable;
     }
 };
+
+void printAges(std::vector<int> ages, int unreadable, double framePeriodMs)
+{
+    std::printf("frame_period %.1f ms\n", framePeriodMs);
+    std::printf("unreadable_frames %d frames\n", unreadable);
+    if (ages.empty())
+        return;
+    std::sort(ages.begin(), ages.end());
+    double sum = 0;
+    for (int age : ages)
+        sum += age;
+    const size_t p99 = std::min(ages.size() - 1, size_t(ages.size() * 0.99));
+    const auto late = ages.end() - std::upper_bound(ages.begin(), ages.end(), framePeriodMs);
+    std::printf("age_mean %.1f ms\n", sum / ages.size());
+    std::printf("age_p99 %d ms\n", ages[p99]);
+    std::printf("age_max %d ms\n", ages.back());
+    std::printf("late_frames %d frames\n", int(late));
+}
 
 // Resident set size in kB, from /proc/self/status.
 long residentKb()
@@ -181,6 +222,7 @@ int main(int argc, char **argv)
     QTimer::singleShot(1000, &settle, &QEventLoop::quit);
     settle.exec();
     const int firstShown = view.shown;
+    view.measuring = true;
     const double firstCpu = cpuSeconds();
     const long firstRss = residentKb();
     QElapsedTimer clock;
@@ -192,6 +234,7 @@ int main(int argc, char **argv)
     const int shown = view.shown - firstShown;
     const double cpu = cpuSeconds() - firstCpu;
     const long rssGrowth = residentKb() - firstRss;
+    view.measuring = false;
     view.stopGrab();
     StopPreviewVideo();
     UninitializePreviewVideo();
@@ -203,5 +246,6 @@ int main(int argc, char **argv)
     std::printf("cpu_per_frame %.2f ms\n", cpu / shown * 1e3);
     std::printf("ratio %.2f x\n", (cpu / shown) / plainCost);
     std::printf("rss_growth %ld kB\n", rssGrowth);
+    printAges(view.agesMs, view.unreadable, 1000.0 / 30);
     return 0;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The simulated camera's source: decodable frames that change, and the picture state it follows.
+// The simulated camera's source: decodable frames that change, the time code they carry,
+// and the picture state it follows.
 #include "frame_source.h"
 #include "jpeg_splicer.h"
+#include "page_painter.h"
 #include "picture_state.h"
 
 #include <gst/app/gstappsink.h>
@@ -9,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@ namespace {
 
 using kestrix::platform::VideoFormat;
 namespace sim = kestrix::platform::sim;
+using sim::PagePainter;
 
 // Decoded BGRx pixels of a JPEG, empty when it does not decode.
 std::vector<uint8_t> decode(const uint8_t *jpeg, size_t size, int *width, int *height)
@@ -116,6 +121,91 @@ TEST_F(FrameSource, TurningThePageChangesThePicture)
     ASSERT_FALSE(a.empty());
     ASSERT_FALSE(b.empty());
     EXPECT_NE(a, b);
+}
+
+// The band's rows in reverse order: a frame stored bottom-up, read from its top row.
+std::optional<uint16_t> readBottomUp(const uint8_t *band, int width, int bandHeight)
+{
+    const size_t stride = size_t(width) * 4;
+    std::vector<uint8_t> flipped(stride * bandHeight);
+    for (int y = 0; y < bandHeight; ++y)
+        std::copy_n(band + y * stride, stride, flipped.begin() + (bandHeight - 1 - y) * stride);
+    return PagePainter::readTimecode(flipped.data() + (bandHeight - 1) * stride,
+                                     -ptrdiff_t(stride), width, bandHeight);
+}
+
+TEST(Timecode, SurvivesTheMjpegPathBothWaysUp)
+{
+    const int width = 1920, height = 1080;
+    const int bandHeight = PagePainter::bandHeight(height);
+    std::vector<uint8_t> page(size_t(width) * height * 4);
+    PagePainter::drawPage(page.data(), width, height, sim::PictureState{}, "timecode");
+    sim::JpegSplicer splicer;
+    ASSERT_TRUE(splicer.setPage(page.data(), width, height));
+    std::vector<uint8_t> band(size_t(width) * bandHeight * 4);
+    for (const uint16_t code : {0x0000, 0x0001, 0x8000, 0xFFFF, 0x5A5A, 0xA5A5}) {
+        PagePainter::drawBand(band.data(), width, bandHeight, code, code, "MJPG 1920x1080 30 fps");
+        ASSERT_TRUE(splicer.setBand(band.data(), bandHeight));
+        std::vector<uint8_t> jpeg(splicer.frameSize());
+        splicer.writeFrame(jpeg.data());
+        int w = 0, h = 0;
+        const auto pixels = decode(jpeg.data(), jpeg.size(), &w, &h);
+        ASSERT_FALSE(pixels.empty()) << code;
+        EXPECT_EQ(PagePainter::readTimecode(pixels.data(), width * 4, width, bandHeight), code);
+        EXPECT_EQ(readBottomUp(pixels.data(), width, bandHeight), code);
+    }
+}
+
+TEST(Timecode, StripsWithoutACodeAreRejected)
+{
+    const int width = 1920, bandHeight = PagePainter::bandHeight(1080);
+    std::vector<uint8_t> coded(size_t(width) * bandHeight * 4);
+    PagePainter::drawBand(coded.data(), width, bandHeight, 7, 0x1234, "MJPG");
+    std::vector<uint8_t> inverted = coded; // guard pair black then white
+    for (uint8_t &byte : inverted)
+        byte = uint8_t(~byte);
+    const auto flat = [&](uint8_t level) {
+        return std::vector<uint8_t>(coded.size(), level);
+    };
+    const std::pair<const char *, std::vector<uint8_t>> cases[] = {
+        {"dark", flat(0x14)}, {"bright", flat(0xF0)}, {"grey", flat(0x80)}, {"inverted", inverted}};
+    for (const auto &[name, strip] : cases)
+        EXPECT_EQ(PagePainter::readTimecode(strip.data(), width * 4, width, bandHeight),
+                  std::nullopt) << name;
+    // Narrow frames carry no code at all.
+    std::vector<uint8_t> narrow(size_t(800) * 32 * 4);
+    PagePainter::drawBand(narrow.data(), 800, 32, 7, 0xFFFF, "MJPG");
+    EXPECT_EQ(PagePainter::readTimecode(narrow.data(), 800 * 4, 800, 32), std::nullopt);
+}
+
+// Grey BGRx from the luma of YUY2 rows: enough to read the black and white code.
+std::vector<uint8_t> lumaAsBgrx(const std::vector<uint8_t> &yuy2, size_t pixels)
+{
+    std::vector<uint8_t> bgrx(pixels * 4);
+    for (size_t i = 0; i < pixels; ++i)
+        std::fill_n(bgrx.begin() + i * 4, 4, yuy2[i * 2]);
+    return bgrx;
+}
+
+TEST_F(FrameSource, FramesCarryTheTimeTheyWereMade)
+{
+    for (const char *fourcc : {"MJPG", "YUY2"}) {
+        const VideoFormat format{fourcc, 1920, 1080, {30}};
+        const int bandHeight = PagePainter::bandHeight(format.height);
+        const uint16_t before = PagePainter::timecodeNow();
+        const auto got = frames("timecode-test", format, 1);
+        const uint16_t after = PagePainter::timecodeNow();
+        ASSERT_EQ(got.size(), 1u) << fourcc;
+        int w = 0, h = 0;
+        const auto pixels = format.fourcc == "MJPG"
+                                ? decode(got[0].data(), got[0].size(), &w, &h)
+                                : lumaAsBgrx(got[0], size_t(format.width) * bandHeight);
+        ASSERT_FALSE(pixels.empty()) << fourcc;
+        const auto code = PagePainter::readTimecode(pixels.data(), format.width * 4, format.width,
+                                                    bandHeight);
+        ASSERT_TRUE(code) << fourcc;
+        EXPECT_LE(uint16_t(*code - before), uint16_t(after - before)) << fourcc;
+    }
 }
 
 TEST_F(FrameSource, UnknownFormatsAreRefused)

@@ -154,7 +154,8 @@ GstBuffer *makeFrame(SourceImpl &s)
     const int w = s.format.width;
     const int bandHeight = PagePainter::bandHeight(s.format.height);
     s.band.resize(size_t(w) * bandHeight * 4);
-    PagePainter::drawBand(s.band.data(), w, bandHeight, s.frameNumber, formatText(s));
+    PagePainter::drawBand(s.band.data(), w, bandHeight, s.frameNumber, PagePainter::timecodeNow(),
+                          formatText(s));
     if (s.mjpeg) {
         s.splicer.setBand(s.band.data(), bandHeight);
         GstBuffer *buffer = gst_buffer_new_allocate(nullptr, s.splicer.frameSize(), nullptr);

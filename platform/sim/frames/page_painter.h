@@ -4,7 +4,9 @@
 
 #include "picture_state.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kestrix::platform::sim {
@@ -22,9 +24,23 @@ public:
     static void drawPage(uint8_t *pixels, int width, int height, const PictureState &state,
                          const std::string &caption);
 
-    // The changing part: frame counter, wall-clock time and the stream format.
+    // The changing part: frame counter, wall-clock time, the stream format and,
+    // on frames at least timecodeMinWidth wide, the time code of the capture.
     static void drawBand(uint8_t *pixels, int width, int bandHeight, uint64_t frameNumber,
-                         const std::string &format);
+                         uint16_t timecodeMs, const std::string &format);
+
+    // The time code: the low 16 bits of CLOCK_MONOTONIC in milliseconds, so a
+    // viewer in the same process can tell how old a shown frame is.
+    static uint16_t timecodeNow();
+
+    // Narrower frames have no room for the code beside the text and the square.
+    static constexpr int timecodeMinWidth = 1024;
+
+    // The time code read back from a decoded frame's band (BGRx); a negative
+    // stride reads a frame stored bottom-up from its top row. Nothing when the
+    // band carries no readable code.
+    static std::optional<uint16_t> readTimecode(const uint8_t *bandTopRow, ptrdiff_t stride,
+                                                int width, int bandHeight);
 };
 
 } // namespace kestrix::platform::sim
