@@ -222,6 +222,8 @@ int main(int argc, char **argv)
     QTimer::singleShot(1000, &settle, &QEventLoop::quit);
     settle.exec();
     const int firstShown = view.shown;
+    // Room for every age up front, so the list does not show in the resident size.
+    view.agesMs.reserve(size_t(seconds * 60) + 16);
     view.measuring = true;
     const double firstCpu = cpuSeconds();
     const long firstRss = residentKb();
