@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// ShowCameraPropertyDialog: picks the camera and hands it to the dialog plug-in when widgets exist.
-#include "property_dialog/property_dialog_plugin.h"
+// ShowCameraPropertyDialog: picks the camera and hands its controls to the dialog plug-in.
+#include "dialog_plugin.h"
+#include "dialogs/dialogs_plugin.h"
 #include "result.h"
 #include "state.h"
 
-#include "platform/log.h"
 #include "platform/platform.h"
 #include "plexo.h"
 
-#include <dlfcn.h>
 #include <strings.h>
 
-#include <cstring>
 #include <string>
+#include <vector>
 
 using namespace kestrix::platform;
 
@@ -37,16 +36,46 @@ const SourceInfo *pickCamera(const std::vector<SourceInfo> &sources)
     return nullptr;
 }
 
-// The plug-in lives beside this library.
-std::string pluginPath()
+struct ControlName {
+    ControlId id;
+    const char *label;
+    const char *objectName;
+};
+
+const ControlName kControls[] = {
+    {ControlId::Brightness, "Brightness", "Brightness"},
+    {ControlId::Contrast, "Contrast", "Contrast"},
+    {ControlId::Hue, "Hue", "Hue"},
+    {ControlId::Saturation, "Saturation", "Saturation"},
+    {ControlId::Sharpness, "Sharpness", "Sharpness"},
+    {ControlId::Gamma, "Gamma", "Gamma"},
+    {ControlId::ColorEnable, "Color Enable", "ColorEnable"},
+    {ControlId::WhiteBalance, "White Balance", "WhiteBalance"},
+    {ControlId::Backlight, "Backlight Comp", "Backlight"},
+    {ControlId::Gain, "Gain", "Gain"},
+    {ControlId::Exposure, "Exposure", "Exposure"},
+    {ControlId::Focus, "Focus", "Focus"},
+    {ControlId::PowerLineFrequency, "PowerLine Frequency", "PowerLineFrequency"},
+};
+
+// The controls the camera answers for, with their ranges and current values.
+std::vector<PlexoDialogControl> describeControls(Camera *camera)
 {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void *>(&ShowCameraPropertyDialog), &info) || !info.dli_fname)
-        return PLEXO_PROPERTY_DIALOG_FILE;
-    std::string path = info.dli_fname;
-    const size_t slash = path.rfind('/');
-    return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1))
-           + PLEXO_PROPERTY_DIALOG_FILE;
+    std::vector<PlexoDialogControl> controls;
+    for (const ControlName &name : kControls) {
+        ControlRange range;
+        ControlValue current;
+        if (camera->queryControl(name.id, &range) == 0 && camera->getControl(name.id, &current) == 0)
+            controls.push_back({int(name.id), name.label, name.objectName, range.minimum,
+                                range.maximum, range.step, current.value, range.hasAuto,
+                                current.automatic});
+    }
+    return controls;
+}
+
+void setControl(void *camera, int id, int value, int automatic)
+{
+    static_cast<Camera *>(camera)->setControl(ControlId(id), ControlValue{value, automatic != 0});
 }
 
 } // namespace
@@ -66,26 +95,16 @@ extern "C" PlexoResult ShowCameraPropertyDialog(PlexoWindowId owner)
     const SourceInfo *picked = pickCamera(sources);
     if (!picked)
         return 0;
-    // Only a program that already runs widgets gets a dialog; tools and
-    // services get an error instead of a toolkit loaded behind their back.
-    void *widgets = dlopen("libQt6Widgets.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!widgets) {
-        logLine("ShowCameraPropertyDialog: no user interface in this process");
+    auto run = reinterpret_cast<decltype(&plexoPropertyDialogRun)>(
+        dialogEntry("ShowCameraPropertyDialog", PLEXO_PROPERTY_DIALOG_ENTRY));
+    if (!run)
         return PLEXO_E_FAIL;
-    }
-    dlclose(widgets);
     int error = 0;
     auto camera = bus->openCamera(*picked, &error);
     if (!camera)
         return resultFromErrno(error ? error : -ENODEV);
-    void *plugin = dlopen(pluginPath().c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!plugin) {
-        logLine("ShowCameraPropertyDialog: %s", dlerror());
-        return PLEXO_E_FAIL;
-    }
-    auto run = reinterpret_cast<decltype(&plexoPropertyDialogRun)>(
-        dlsym(plugin, PLEXO_PROPERTY_DIALOG_ENTRY));
-    const int result = run ? run(camera.get(), picked->friendlyName.c_str(), owner) : -1;
-    // The plug-in stays loaded: Qt keeps type registrations made inside it.
+    const std::vector<PlexoDialogControl> controls = describeControls(camera.get());
+    const int result = run(picked->friendlyName.c_str(), controls.data(), int(controls.size()),
+                           &setControl, camera.get(), owner);
     return result == 0 ? 0 : PLEXO_E_FAIL;
 }

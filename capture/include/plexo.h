@@ -241,7 +241,8 @@ PLEXO_API PlexoResult StartCaptureVideo_Plover(const wchar_t *file, const char *
    friendly name (case-insensitive), over the owner window; settings confirmed
    with OK apply to the next recording that uses it. 0 when the compressor
    was found (OK or Cancel), 1 when there is no such compressor,
-   0x80070032 in a process without a GUI, PLEXO_E_POINTER for a null name. */
+   0x80070032 in a process without a GUI (or without the dialog plug-in
+   libplexo_dialogs.so beside the library), PLEXO_E_POINTER for a null name. */
 PLEXO_API PlexoResult ShowCompressCodecConfiguration(PlexoWindowId owner, const char *codecName);
 
 /* One row of GetCategoryInfo's table. */
@@ -343,7 +344,8 @@ PLEXO_API PlexoResult QueryFocusRange(int *value, int *minimum, int *maximum, in
 /* Opens a modal dialog of the camera's controls (each applied as it changes),
    for the selected camera, or when none is selected the first camera named
    "Ostrel..." or "Vevuzi...". Only in a program that runs Qt widgets: a
-   process without them gets PLEXO_E_FAIL. Returns 0 after the dialog closed
+   process without them (or without the dialog plug-in libplexo_dialogs.so
+   beside the library) gets PLEXO_E_FAIL. Returns 0 after the dialog closed
    and when no camera matched, or the error of the device listing. owner is
    the window the dialog belongs to. */
 PLEXO_API PlexoResult ShowCameraPropertyDialog(PlexoWindowId owner);
