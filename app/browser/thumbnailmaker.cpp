@@ -89,6 +89,11 @@ QImage reducedJpegIcon(const QString &path)
             && candidate.width() < scaled.width())
             scaled = candidate;
     }
+    // A forged header must not cost a huge buffer: such a file goes to Qt's
+    // readers, which have their own allocation limit.
+    constexpr qint64 MaxDecodedPixels = 16 * 1024 * 1024;
+    if (qint64(scaled.width()) * scaled.height() > MaxDecodedPixels)
+        return {};
     QImage picture(scaled, QImage::Format_RGB32);
     if (picture.isNull())
         return {};

@@ -136,6 +136,22 @@ private slots:
         QVERIFY(near(icon.pixelColor(72, 10), picture.pixelColor(0, 0)));
     }
 
+    void forgedHugeHeaderGetsTheBlankIcon()
+    {
+        QFile file(writeJpeg(m_folder, "huge.jpg", {64, 48}, Qt::blue));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype frame = bytes.indexOf("\xFF\xC0");
+        QVERIFY(frame > 0);
+        bytes.replace(frame + 5, 4, QByteArray("\xFF\xDC\xFF\xDC", 4)); // 65500 x 65500
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+
+        const QImage icon = testMaker().pictureIcon(file.fileName());
+        QCOMPARE(icon.size(), QSize(145, 108));
+        QVERIFY(near(icon.pixelColor(icon.rect().center()), BlankColour));
+    }
+
     void videoIcon_data()
     {
         QTest::addColumn<QString>("kind");
