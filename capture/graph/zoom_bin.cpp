@@ -17,6 +17,7 @@ struct ZoomState {
     std::mutex mutex;
     int inWidth = 0, inHeight = 0;                  // from the input caps
     int left = 0, top = 0, width = 0, height = 0;   // requested area, 0 x 0 = whole picture
+    bool areaChanged = false;                       // not yet given to videocrop
 };
 
 const char kStateKey[] = "kestrix-zoom-state";
@@ -32,11 +33,14 @@ GstElement *child(GstElement *zoom, const char *name)
 }
 
 // Pushes the requested area into videocrop, clamped to the known input size.
+// Only ever called on the streaming thread, between buffers: videocrop set from
+// another thread can meet a half-done renegotiation and fail the stream.
 void applyCrop(GstElement *zoom, ZoomState &s)
 {
     int left, top, right, bottom;
     {
         std::lock_guard lock(s.mutex);
+        s.areaChanged = false;
         if (s.inWidth <= 0 || s.inHeight <= 0)
             return;
         const int width = s.width > 0 ? std::min(s.width, s.inWidth) : s.inWidth;
@@ -81,6 +85,21 @@ GstPadProbeReturn onSinkEvent(GstPad *, GstPadProbeInfo *info, gpointer data)
     return GST_PAD_PROBE_OK;
 }
 
+// A new area takes effect with the next frame.
+GstPadProbeReturn onSinkBuffer(GstPad *, GstPadProbeInfo *, gpointer data)
+{
+    GstElement *zoom = static_cast<GstElement *>(data);
+    ZoomState &s = *stateOf(zoom);
+    bool changed;
+    {
+        std::lock_guard lock(s.mutex);
+        changed = s.areaChanged;
+    }
+    if (changed)
+        applyCrop(zoom, s);
+    return GST_PAD_PROBE_OK;
+}
+
 } // namespace
 
 GstElement *createZoomBin(const char *name)
@@ -110,6 +129,8 @@ GstElement *createZoomBin(const char *name)
     g_object_set_data_full(G_OBJECT(bin), kStateKey, new ZoomState,
                            [](gpointer p) { delete static_cast<ZoomState *>(p); });
     gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, onSinkEvent, bin, nullptr);
+    gst_pad_add_probe(sink, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
+                      onSinkBuffer, bin, nullptr);
     return bin;
 }
 
@@ -124,8 +145,8 @@ int zoomSetArea(GstElement *zoom, int left, int top, int width, int height)
         s->top = top;
         s->width = width;
         s->height = height;
+        s->areaChanged = true;
     }
-    applyCrop(zoom, *s);
     return 0;
 }
 

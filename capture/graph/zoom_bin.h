@@ -11,8 +11,9 @@ namespace kestrix::capture {
 // stream runs.
 GstElement *createZoomBin(const char *name);
 
-// The area in input pixels; clamped to the picture. 0, or -EINVAL for a
-// null element, an element that is not a zoom bin or an empty area.
+// The area in input pixels, clamped to the picture, from the next frame on.
+// 0, or -EINVAL for a null element, an element that is not a zoom bin or an
+// empty area.
 int zoomSetArea(GstElement *zoom, int left, int top, int width, int height);
 // 0 nearest neighbour, anything else smooth scaling. 0 or -EINVAL.
 int zoomSetInterpolation(GstElement *zoom, int smooth);

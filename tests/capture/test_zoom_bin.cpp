@@ -63,6 +63,16 @@ TEST(ZoomBin, AreaChangesWhileRunningAndTheSizeStays)
     EXPECT_EQ(zoomed.height, 240);
     EXPECT_NE(zoomed.bytes, whole.bytes);
 
+    // A user dragging the zoom: the area changes under a running stream again
+    // and again, and the stream must never fail its negotiation.
+    for (int step = 0; step < 200; ++step) {
+        const int width = 40 + (step * 37) % 280;
+        ASSERT_EQ(kestrix::capture::zoomSetArea(zoom, step % 50, step % 30, width, width * 3 / 4), 0);
+        const Frame frame = pull(sink);
+        ASSERT_EQ(frame.width, 320) << "step " << step;
+        ASSERT_EQ(frame.height, 240) << "step " << step;
+    }
+
     EXPECT_EQ(kestrix::capture::zoomSetArea(zoom, 0, 0, 0, 60), -EINVAL);
     EXPECT_EQ(kestrix::capture::zoomSetArea(nullptr, 0, 0, 10, 10), -EINVAL);
     EXPECT_EQ(kestrix::capture::zoomSetInterpolation(sink, 1), -EINVAL) << "not a zoom bin";
