@@ -3,11 +3,11 @@
 // hand-over to the desktop at close.
 #include "browser/previewform.h"
 
-#include "browser/letterbox.h"
+#include "mainwindow/letterbox.h"
 #include "browser/previewdesktop.h"
 #include "browser/progressthread.h"
 #include "browser/thumbthread.h"
-#include "browser/viewwidget.h"
+#include "mainwindow/viewwidget.h"
 #include "core/brand.h"
 #include "core/resources.h"
 #include "core/settingsstore.h"

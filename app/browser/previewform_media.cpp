@@ -7,7 +7,7 @@
 #include "browser/recordingplan.h"
 #include "browser/thumbnailmaker.h"
 #include "browser/thumbthread.h"
-#include "browser/viewwidget.h"
+#include "mainwindow/viewwidget.h"
 #include "core/log.h"
 #include "core/settingsstore.h"
 

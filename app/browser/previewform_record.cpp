@@ -3,12 +3,12 @@
 // stop and return to the preview.
 #include "browser/previewform.h"
 
-#include "browser/capturebackend.h"
+#include "mainwindow/capturebackend.h"
 #include "browser/previewdesktop.h"
 #include "browser/progressthread.h"
 #include "browser/recordingplan.h"
 #include "browser/thumbthread.h"
-#include "browser/viewwidget.h"
+#include "mainwindow/viewwidget.h"
 #include "core/log.h"
 #include "core/settingsstore.h"
 

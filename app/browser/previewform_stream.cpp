@@ -3,11 +3,11 @@
 // resolution changes, freeze and the still shown while drawing.
 #include "browser/previewform.h"
 
-#include "browser/capturebackend.h"
-#include "browser/grabthread.h"
+#include "mainwindow/capturebackend.h"
+#include "mainwindow/grabthread.h"
 #include "browser/previewdesktop.h"
 #include "browser/recordingplan.h"
-#include "browser/viewwidget.h"
+#include "mainwindow/viewwidget.h"
 #include "core/log.h"
 #include "core/settingsstore.h"
 

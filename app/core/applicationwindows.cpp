@@ -3,7 +3,7 @@
 #include "core/applicationwindows.h"
 
 #include "annotation/annotationwiring.h"
-#include "browser/plexocapture.h"
+#include "mainwindow/plexocapture.h"
 #include "core/log.h"
 #include "plexo.h"
 

@@ -4,7 +4,7 @@
 #include "browser/previewform.h"
 #include "browser/recordingplan.h"
 #include "browser/thumbthread.h"
-#include "browser/viewwidget.h"
+#include "mainwindow/viewwidget.h"
 #include "core/settingsstore.h"
 #include "fakecapture.h"
 #include "testmedia.h"

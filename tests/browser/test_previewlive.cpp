@@ -3,10 +3,10 @@
 // logo phase, live picture, freeze, a recording listed in the media browser.
 // With KESTRIX_SCREENSHOTS set to a folder, each phase is also photographed
 // from the X display ("import -window root"), for a person to look at.
-#include "browser/plexocapture.h"
+#include "mainwindow/plexocapture.h"
 #include "browser/previewform.h"
 #include "browser/thumbthread.h"
-#include "browser/viewwidget.h"
+#include "mainwindow/viewwidget.h"
 #include "core/resources.h"
 #include "core/settingsstore.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Polls the capture library for the newest frame and hands it to the live view as
 // an in-memory bitmap file, one frame in flight at a time.
-#include "browser/grabthread.h"
+#include "mainwindow/grabthread.h"
 
-#include "browser/capturebackend.h"
+#include "mainwindow/capturebackend.h"
 
 #include <QtEndian>
 

@@ -4,8 +4,8 @@
 // frames (jpegdec ! videoconvert ! BGRx ! fakesink) in the same run, and the age of
 // each frame when painted, read from the time code the simulated camera stamps on it.
 // Usage: bench-liveview [seconds per measurement (10)]; needs PLEXO_PLATFORM=sim.
-#include "browser/plexocapture.h"
-#include "browser/viewwidget.h"
+#include "mainwindow/plexocapture.h"
+#include "mainwindow/viewwidget.h"
 #include "page_painter.h"
 
 #include "platform/camera.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The live camera picture: decodes the frames of its grab thread and paints them
 // letterboxed to the camera's aspect or stretched over the whole widget.
-#include "browser/viewwidget.h"
+#include "mainwindow/viewwidget.h"
 
-#include "browser/capturebackend.h"
-#include "browser/grabthread.h"
-#include "browser/letterbox.h"
+#include "mainwindow/capturebackend.h"
+#include "mainwindow/grabthread.h"
+#include "mainwindow/letterbox.h"
 
 #include <QPainter>
 #include <QScopeGuard>

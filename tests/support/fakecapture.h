@@ -3,7 +3,7 @@
 // a record of every call.
 #pragma once
 
-#include "browser/capturebackend.h"
+#include "mainwindow/capturebackend.h"
 
 #include <QColor>
 #include <QMutex>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The capture seam of the picture window bound to the PlexoDLL capture library.
-#include "browser/plexocapture.h"
+#include "mainwindow/plexocapture.h"
 
 #include <plexo.h>
 

@@ -2,7 +2,7 @@
 // The capture seam of the picture window bound to the PlexoDLL capture library.
 #pragma once
 
-#include "browser/capturebackend.h"
+#include "mainwindow/capturebackend.h"
 
 class PlexoCapture : public CaptureBackend
 {

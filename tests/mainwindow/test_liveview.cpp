@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The live view: bitmap framing, letterbox geometry, frame hand-over and painting.
-#include "browser/grabthread.h"
-#include "browser/letterbox.h"
-#include "browser/viewwidget.h"
+#include "mainwindow/grabthread.h"
+#include "mainwindow/letterbox.h"
+#include "mainwindow/viewwidget.h"
 #include "fakecapture.h"
 
 #include <QSignalSpy>

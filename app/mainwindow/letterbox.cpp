@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Where a picture of a given resolution code sits inside an area, keeping its aspect.
-#include "browser/letterbox.h"
+#include "mainwindow/letterbox.h"
 
 #include <array>
 
