@@ -177,6 +177,14 @@ bool parseScenario(const std::string &text, Scenario *scenario, std::string *err
             device.diskModel = value;
         } else if (key == "microphone") {
             device.microphone = value;
+        } else if (key == "capabilities") {
+            uint16_t bits = 0;
+            if (!parseHex16(value.rfind("0x", 0) == 0 ? value.substr(2) : value, &bits))
+                return fail("capabilities wants a 16-bit hex value");
+            device.capabilities = bits;
+        } else if (key == "signature") {
+            if (!parseYesNo(value, &device.signature))
+                return fail("signature wants yes or no");
         } else if (key == "wireless") {
             const auto space2 = value.find_first_of(" \t");
             WirelessLink link;

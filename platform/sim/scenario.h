@@ -37,6 +37,8 @@ struct DeviceConfig {
     std::string diskModel = "Document Camera";
     std::string microphone;          // name of its sound device, if any
     std::vector<WirelessLink> wireless;
+    int capabilities = -1;           // key-pad / Egret capability bits; -1: the family's own
+    bool signature = true;           // generic 1D4D:6000 answers its firmware signature
 };
 
 struct Scenario {

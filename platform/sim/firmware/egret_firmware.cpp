@@ -12,6 +12,7 @@ constexpr uint16_t kCapabilities = 0x01FF; // every key and every automatic choi
 
 EgretFirmware::EgretFirmware(const DeviceConfig &config)
     : RegisterFirmware(config, RegisterDialect::Egret)
+    , capabilities_(config.capabilities < 0 ? kCapabilities : uint16_t(config.capabilities))
 {
 }
 
@@ -21,7 +22,7 @@ uint16_t EgretFirmware::readRegister(int address)
     case 9: return cam_.powered ? 1 : 0;
     case 10: return cam_.lamp ? 1 : 0;
     case 13: return cam_.textMode ? 1 : 0;
-    case 18: return kCapabilities;
+    case 18: return capabilities_;
     case 19: return uint16_t(cam_.zoom);
     default: return 0;
     }

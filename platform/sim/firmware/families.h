@@ -56,6 +56,9 @@ protected:
     uint16_t readRegister(int address) override;
     void writeRegister(int address, int value) override;
     void onStoragePowerOn() override;
+
+private:
+    uint16_t capabilities_;
 };
 
 // The wireless receiver: its device list (properties 48 and 64) and the camera
@@ -100,6 +103,7 @@ private:
     uint16_t readRegister(int reg);
     void writeRegister(int reg, int value);
     int selected_ = -1;
+    uint16_t capabilities_; // register 22 the low byte, 23 the high one
 };
 
 // Presenter (04FC:0156, 0260; 04FC:1000 in mass storage): the SDK's zoom,

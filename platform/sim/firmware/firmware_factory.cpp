@@ -16,7 +16,7 @@ std::unique_ptr<Firmware> makeFirmware(const DeviceConfig &config)
     const uint16_t vid = config.vendorId, pid = config.productId;
     if (vid == 0x1D4D) {
         switch (pid) {
-        case 0x6000: return std::make_unique<GenericFirmware>(config, true);
+        case 0x6000: return std::make_unique<GenericFirmware>(config, config.signature);
         case 0x6006:
         case 0x6007: return std::make_unique<GenericFirmware>(config, false);
         case 0x6001: return std::make_unique<KeypadFirmware>(config);

@@ -14,12 +14,12 @@ namespace {
 // get answers {2, 0, reg lo, reg hi, value lo, value hi, 0, 0}.
 const Guid kSensorRegisterSet = {0xD1, 0xE5, 0xC3, 0xA7, 0x2F, 0x4B, 0x8A, 0x4E,
                                  0x9C, 0x61, 0x3D, 0x5F, 0x0B, 0x7E, 0x2A, 0x94};
-constexpr uint8_t kCapabilitiesLow = 0xFF;  // register 22: every function key
-constexpr uint8_t kCapabilitiesHigh = 0x0F; // register 23
+constexpr uint16_t kCapabilities = 0x0FFF; // every function key: registers 22 and 23
 } // namespace
 
 KeypadFirmware::KeypadFirmware(const DeviceConfig &config)
     : Firmware(config)
+    , capabilities_(config.capabilities < 0 ? kCapabilities : uint16_t(config.capabilities))
 {
 }
 
@@ -64,8 +64,8 @@ uint16_t KeypadFirmware::readRegister(int reg)
     case 18: return uint16_t(cam_.orientation);
     case 19: return uint16_t(cam_.lastMenuCommand);
     case 20: return uint16_t(cam_.lastFirmwareCommand);
-    case 22: return kCapabilitiesLow;
-    case 23: return kCapabilitiesHigh;
+    case 22: return capabilities_ & 0xFF;
+    case 23: return capabilities_ >> 8;
     case 35: return uint16_t(cam_.zoom);
     case 37: return uint16_t(cam_.brightness);
     default: return 0;
