@@ -126,12 +126,12 @@ void V4SettingForm::InitializeForm()
 {
     m_initialising = true;
     int value = 0, minimum = 0, maximum = 0, defaultValue = 0, flags = 0;
-    showMode(m_exposure, QueryExposureRange(&value, &minimum, &maximum, &defaultValue, &flags), flags);
-    flags = 0;
-    showMode(m_whiteBalance, QueryWhiteBalanceRange(&value, &minimum, &maximum, &defaultValue, &flags),
-             flags);
-    flags = 0;
-    showMode(m_handsFreeFocus, QueryFocusRange(&value, &minimum, &maximum, &defaultValue, &flags), flags);
+    PlexoResult result = QueryExposureRange(&value, &minimum, &maximum, &defaultValue, &flags);
+    showMode(m_exposure, result, flags);
+    result = QueryWhiteBalanceRange(&value, &minimum, &maximum, &defaultValue, &flags);
+    showMode(m_whiteBalance, result, flags);
+    result = QueryFocusRange(&value, &minimum, &maximum, &defaultValue, &flags);
+    showMode(m_handsFreeFocus, result, flags);
 
     // A capability read that fails offers nothing: every key and choice disabled.
     short capabilities = 0;
