@@ -11,7 +11,10 @@ void createWindows(ApplicationWindows &windows)
 {
     windows.previewForm = std::make_unique<PreviewForm>(&plexoCapture());
     windows.paintForm = std::make_unique<PaintForm>();
+    windows.settingForm = std::make_unique<SettingForm>();
     windows.annotationForm = std::make_unique<AnnotationForm>();
+    windows.v3SettingForm = std::make_unique<V3SettingForm>();
+    windows.v4SettingForm = std::make_unique<V4SettingForm>();
     windows.aboutForm = std::make_unique<AboutForm>();
 }
 
@@ -20,6 +23,7 @@ void wireWindows(ApplicationWindows &windows)
     PreviewForm *preview = windows.previewForm.get();
     PaintForm *paint = windows.paintForm.get();
     AnnotationForm *palette = windows.annotationForm.get();
+    SettingForm *settings = windows.settingForm.get();
 
     // The overlay floats over the picture as its child. It is destroyed before the
     // picture window (reverse order of the members), so it is never deleted twice.
@@ -28,6 +32,9 @@ void wireWindows(ApplicationWindows &windows)
     QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, paint, &PaintForm::ClosePaintForm);
     QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, palette,
             &AnnotationForm::CloseAnnotationForm);
+    QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, settings, &SettingForm::CloseSettingForm);
+    QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, windows.v3SettingForm.get(),
+            &V3SettingForm::CloseV3SettingForm);
     QObject::connect(preview, &PreviewForm::ClearAnnotation, paint, &PaintForm::ClearItemAndStack);
     QObject::connect(preview, &PreviewForm::GetSceneImage, paint, &PaintForm::GetSceneContent);
     QObject::connect(preview, &PreviewForm::UpdateOffset, paint, &PaintForm::UpdateOffset);
@@ -35,6 +42,10 @@ void wireWindows(ApplicationWindows &windows)
     QObject::connect(preview, &PreviewForm::PreviewFormResizeTrigger, paint, &PaintForm::ResizePaintForm);
 
     connectPaletteToOverlay(palette, paint);
+    QObject::connect(settings, &SettingForm::StopGrabBeforeSwitchResolution, preview,
+            &PreviewForm::StopPreviewBeforeSwitchResolution);
+    QObject::connect(settings, &SettingForm::StopGrabBeforeSwitchResolution, paint,
+            &PaintForm::ClearItemAndStack);
     QObject::connect(paint, &PaintForm::SceneMousePress, preview, &PreviewForm::SceneMousePress);
     QObject::connect(paint, &PaintForm::SceneMouseRelease, preview, &PreviewForm::SceneMouseRelease);
 

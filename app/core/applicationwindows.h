@@ -6,6 +6,9 @@
 #include "annotation/paintform.h"
 #include "browser/aboutform.h"
 #include "browser/previewform.h"
+#include "settings/settingform.h"
+#include "settings/v3settingform.h"
+#include "settings/v4settingform.h"
 
 #include <memory>
 
@@ -15,7 +18,10 @@
 struct ApplicationWindows {
     std::unique_ptr<PreviewForm> previewForm;
     std::unique_ptr<PaintForm> paintForm;
+    std::unique_ptr<SettingForm> settingForm;
     std::unique_ptr<AnnotationForm> annotationForm;
+    std::unique_ptr<V3SettingForm> v3SettingForm;
+    std::unique_ptr<V4SettingForm> v4SettingForm;
     std::unique_ptr<AboutForm> aboutForm;
 };
 
