@@ -133,6 +133,9 @@ void V3SettingForm::buildKeys()
         functionGrid->addWidget(label, row + 1, column, Qt::AlignCenter);
         ++functionIndex;
     }
+    // The whole pad shows; the scroll bars are for windows made smaller than it.
+    padGrid->setAlignment(Qt::AlignCenter);
+    padArea->setMinimumSize(pad->sizeHint());
 }
 
 PictureKey *V3SettingForm::key(KeypadKey key) const
