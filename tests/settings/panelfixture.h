@@ -37,10 +37,10 @@ inline sim::SimBus *simBus()
 }
 
 // The camera's functions as its firmware holds them.
-inline sim::CameraFunctions camera()
+inline sim::CameraFunctions camera(const char *deviceId = "camera")
 {
     sim::SimBus *bus = simBus();
-    auto firmware = bus ? bus->firmware("camera") : nullptr;
+    auto firmware = bus ? bus->firmware(deviceId) : nullptr;
     return firmware ? firmware->functions() : sim::CameraFunctions{};
 }
 
