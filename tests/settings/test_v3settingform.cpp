@@ -7,6 +7,7 @@
 
 #include "ACamDll.h"
 #include "acam_search.h"
+#include "core/log.h"
 #include "platform/sim.h"
 
 #include <QSignalSpy>
@@ -182,6 +183,21 @@ private slots:
         // The menu pad is always there.
         click(KeypadKey::Right);
         QCOMPARE(camera().lastMenuCommand, 8);
+    }
+
+    void failedWritesAreLoggedAndTheKeyComesBack()
+    {
+        QStringList lines;
+        setLogSink([&lines](const QString &line) { lines << line; });
+        QCOMPARE(sim::simulator()->setPlugged("camera", false), 0);
+        click(KeypadKey::AutoFocus);
+        click(KeypadKey::Right);
+        QCOMPARE(sim::simulator()->setPlugged("camera", true), 0);
+        setLogSink({});
+        QCOMPARE(lines, (QStringList{"AF -> ALC_WriteSensorRegister Error!!!",
+                                     "Menu_Command -> ALC_WriteSensorRegister Error!!!"}));
+        QCOMPARE(m_form->key(KeypadKey::AutoFocus)->imageName(), QString("BMP/SettingWnd/AF_up.bmp"));
+        QVERIFY(selectKeypad());
     }
 
     void unreadableCapabilitiesOfferNothing()
