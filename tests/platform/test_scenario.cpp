@@ -103,6 +103,9 @@ TEST(Scenario, RejectsBadInputNamingTheLine)
         {"device a\ndevice a\n", "line 2: device \"a\" appears twice"},
         {"device a b\n", "line 1: a device needs a one-word id"},
         {"device a\nplugged maybe\n", "line 2: plugged wants yes or no"},
+        {"device a\ncapabilities 0x12345\n", "line 2: capabilities wants a 16-bit hex value"},
+        {"device a\ncapabilities\n", "line 2: capabilities wants a 16-bit hex value"},
+        {"device a\nsignature sometimes\n", "line 2: signature wants yes or no"},
         {"device a\nstart storage\n", "device \"a\" starts in storage mode without storage ids"},
     };
     for (const auto &entry : cases) {
