@@ -214,6 +214,44 @@ private slots:
         QCOMPARE(flags, 2);
         QCOMPARE(value, 300);
     }
+
+    // Last: it replaces the camera with a Heron offering every size of the rules.
+    void everySizeGetsItsRates()
+    {
+        QVERIFY(swapScenario("scenario Heron\n"
+                             "device camera\n"
+                             "  name Ostrel Heron\n"
+                             "  usb 1d4d:6003 rev 0100\n"
+                             "  format MJPG 30 320x240 1024x768 1280x960 1600x1200 2048x1536\n"
+                             "  format YUY2 30 320x240 640x480\n"));
+        m_form->SettingFormShow();
+        QComboBox *sizes = list("Resolution_comboBox");
+        QStringList texts;
+        for (int i = 0; i < sizes->count(); ++i)
+            texts << sizes->itemText(i);
+        QCOMPARE(texts, (QStringList{"MJPG,1024x768,High frame rate", "MJPG,1024x768,Middle frame rate",
+                                     "MJPG,1280x960,High frame rate", "MJPG,1280x960,Middle frame rate",
+                                     "MJPG,1600x1200,High frame rate", "MJPG,1600x1200,Middle frame rate",
+                                     "MJPG,1600x1200,Low frame rate", "MJPG,2048x1536,High frame rate",
+                                     "MJPG,2048x1536,Middle frame rate", "MJPG,2048x1536,Low frame rate",
+                                     "YUY2,640x480"}));
+        const struct {
+            const char *item;
+            int capability;
+            int fps;
+        } table[] = {{"MJPG,1600x1200,Low frame rate", 3, 6},
+                     {"MJPG,2048x1536,High frame rate", 4, 20},
+                     {"MJPG,1280x960,Middle frame rate", 2, 10},
+                     {"YUY2,640x480", 6, 20}};
+        for (const auto &row : table) {
+            m_form->SettingFormShow();
+            QSignalSpy chosen(m_form.get(), &SettingForm::SwitchResolutionTrigger);
+            sizes->setCurrentIndex(texts.indexOf(row.item));
+            QCOMPARE(chosen.count(), 1);
+            QCOMPARE(chosen.at(0).at(0).toInt(), row.capability);
+            QCOMPARE(SettingsStore::readKey("FrameRate"), QString::number(row.fps));
+        }
+    }
 };
 
 QTEST_MAIN(TestSettingFormHeron)
