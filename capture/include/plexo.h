@@ -453,6 +453,29 @@ PLEXO_API int Recover_Annotation(void);
    1024x768 onto 1600x1200, 1280x960, 1280x800; other codes copy unscaled. */
 PLEXO_API int Recover_Annotation_Resize(int code);
 
+/* ---- Microphone ----------------------------------------------------------- */
+
+/* The recording level of a sound device's microphone, through its mixer.
+   Volumes run from 0 (the control's minimum) to 65535 (its maximum).
+   InitializeMicVolume finds the sound device whose name equals deviceName
+   (case-insensitive; the first of equal names) and its microphone line (a
+   mixer element named "Mic", "Microphone" or ending in " Mic"), and takes the
+   capture volume of that line, else that of the "Capture" line. notify is not
+   used. A second call replaces the first. Returns 0 ready, 1 no sound device
+   of that name (or a null name), 2 its mixer could not be opened, 3 it has
+   no microphone line, 4 neither line has a usable capture volume, 5 out of
+   memory. */
+PLEXO_API int InitializeMicVolume(PlexoWindowId notify, const char *deviceName);
+/* Forgets the mixer; returns 0. */
+PLEXO_API int UninitializeMicVolume(void);
+/* Sets every channel of the control to volume. 0 done; 1 not initialised or
+   the control cannot be read; 2 the write failed or volume is outside 0-65535. */
+PLEXO_API int SetMicVolume(int volume);
+/* Writes the first channel's volume (a value set through SetMicVolume reads
+   back as it was set while the control keeps its level). 0 done; 1 not
+   initialised, a null pointer or the control cannot be read. */
+PLEXO_API int GetMicVolume(int *volume);
+
 /* ---- Wireless ------------------------------------------------------------- */
 
 /* Asks the wireless receiver (the camera the search finds) for its devices,
