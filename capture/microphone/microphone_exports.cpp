@@ -136,8 +136,11 @@ PLEXO_API int SetMicVolume(int volume)
             s.remembered = false;
             return 2;
         }
-    // The device may round the level; remember what it really took.
-    s.remembered = s.mixer->captureVolume(s.control, 0, &s.rememberedRaw) == 0;
+    // Only a level the device really took reads back as set; a device that
+    // rounds it reports its own.
+    long taken = 0;
+    s.remembered = s.mixer->captureVolume(s.control, 0, &taken) == 0 && taken == raw;
+    s.rememberedRaw = raw;
     s.rememberedVolume = volume;
     return 0;
 }

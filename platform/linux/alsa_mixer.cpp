@@ -25,11 +25,12 @@ int captureChannelCount(snd_mixer_elem_t *elem)
     return count;
 }
 
+// Non-blocking, so taking in the device's pending changes never waits for one.
 snd_ctl_t *openControl(const std::string &device, const std::string &localConfig, int *error)
 {
     snd_ctl_t *ctl = nullptr;
     if (localConfig.empty()) {
-        *error = snd_ctl_open(&ctl, device.c_str(), 0);
+        *error = snd_ctl_open(&ctl, device.c_str(), SND_CTL_NONBLOCK);
         return *error < 0 ? nullptr : ctl;
     }
     snd_config_t *config = nullptr;
@@ -42,7 +43,7 @@ snd_ctl_t *openControl(const std::string &device, const std::string &localConfig
         *error = snd_config_load(config, input);
     snd_input_close(input);
     if (*error == 0)
-        *error = snd_ctl_open_lconf(&ctl, device.c_str(), 0, config);
+        *error = snd_ctl_open_lconf(&ctl, device.c_str(), SND_CTL_NONBLOCK, config);
     if (config)
         snd_config_delete(config);
     return *error < 0 ? nullptr : ctl;

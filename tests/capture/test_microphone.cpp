@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The microphone volume exports on simulated sound devices and a bus whose mixer will not open.
+#include "linux/alsa_mixer.h"
 #include "microphone_line.h"
 #include "sim_scenario.h"
 
@@ -169,6 +170,51 @@ TEST_F(Microphone, AMixerThatWillNotOpenIsReported)
     EXPECT_EQ(InitializeMicVolume(0, "Desk Microphone"), 5);
     int volume = 0;
     EXPECT_EQ(GetMicVolume(&volume), 1);
+}
+
+// Sound cards that are ALSA control plug-ins kept in memory: the real mixer path.
+class PluginCardBus : public ClosedMixerBus
+{
+public:
+    explicit PluginCardBus(std::string elements) : ClosedMixerBus(0), elements_(std::move(elements)) {}
+    std::unique_ptr<Mixer> openMixer(const std::string &, int *error) override
+    {
+        const std::string config = "ctl_type.kestrixfake { lib \"" ALSA_FAKE_CONTROL_PATH "\" }\n"
+                                   "ctl.fake { type kestrixfake elements \"" + elements_ + "\" }\n";
+        return AlsaMixer::open("fake", error, config);
+    }
+
+private:
+    std::string elements_;
+};
+
+TEST_F(Microphone, AlsaCardsTakeTheLevel)
+{
+    struct Case {
+        const char *elements;
+        int result;
+    };
+    const Case cases[] = {
+        {"Mic Capture Volume=0,127,2;Mic Capture Switch=bool,2", 0},
+        {"Mic Playback Volume=0,31,2;Capture Volume=0,63,2;Capture Switch=bool,2", 0},
+        {"Capture Volume=0,63,2", 3},
+        {"Mic Playback Volume=0,31,2;Capture Switch=bool,2", 4},
+        {"Mic Capture Volume=0,127,2,inactive", 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.elements);
+        setBus(std::make_unique<PluginCardBus>(c.elements));
+        ASSERT_EQ(InitializeMicVolume(0, "desk microphone"), c.result);
+        if (c.result != 0)
+            continue;
+        for (int volume : {0, 30000, 65535}) {
+            ASSERT_EQ(SetMicVolume(volume), 0);
+            int read = -1;
+            ASSERT_EQ(GetMicVolume(&read), 0);
+            EXPECT_EQ(read, volume);
+        }
+        UninitializeMicVolume();
+    }
 }
 
 TEST(MicrophoneScale, VolumesMapOntoTheControlRange)
