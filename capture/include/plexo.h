@@ -408,7 +408,8 @@ typedef struct PlexoSurface {
 
 /* Annotation drawing on the surface of an overlay stage in the video path,
    with a backing copy of it. No graph of this library inserts such a stage:
-   until one is present every export here returns 1 and draws nothing.
+   until one is present the exports here draw nothing and return 1
+   (BlendBitmap 0; GDIDCSize still records the size).
    White (0xFFFFFF) is the overlay's transparent colour. Drawing is aliased.
    Colours are indices: 0 black, 1 blue, 2 red, 3 green, 4 light grey,
    5 magenta, 6 cyan, 7 yellow. Pens are width + 1 pixels wide.
@@ -458,8 +459,9 @@ PLEXO_API int Recover_Annotation_Resize(int code);
 /* The recording level of a sound device's microphone, through its mixer.
    Volumes run from 0 (the control's minimum) to 65535 (its maximum).
    InitializeMicVolume finds the sound device whose name equals deviceName
-   (case-insensitive; the first of equal names) and its microphone line (a
-   mixer element named "Mic", "Microphone" or ending in " Mic"), and takes the
+   (case-insensitive; the first of equal names; on Linux the ALSA card's name
+   as "arecord -l" shows it) and its microphone line (a mixer element named
+   "Mic" or "Microphone", or ending in " Mic" or " Microphone"), and takes the
    capture volume of that line, else that of the "Capture" line. notify is not
    used. A second call replaces the first. Returns 0 ready, 1 no sound device
    of that name (or a null name), 2 its mixer could not be opened, 3 it has
