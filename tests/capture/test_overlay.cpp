@@ -67,6 +67,11 @@ public:
     }
     uint32_t pixel(int x, int y) const
     {
+        if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface)
+            || y >= cairo_image_surface_get_height(surface)) {
+            ADD_FAILURE() << "pixel " << x << "," << y << " is off the surface";
+            return 0;
+        }
         const unsigned char *row = cairo_image_surface_get_data(surface)
                                    + y * cairo_image_surface_get_stride(surface);
         return reinterpret_cast<const uint32_t *>(row)[x] & 0xFFFFFF;
@@ -272,6 +277,7 @@ TEST_F(Overlay, ARefusedSurfaceIsReported)
 
 TEST_F(Overlay, BlendBitmapDrawsADashedMagentaCircle)
 {
+    attach(640, 640);
     EXPECT_EQ(BlendBitmap(), 1);
     int on = 0, gaps = 0;
     for (int degree = 0; degree < 360; ++degree) {
