@@ -54,7 +54,24 @@ GrabThread::~GrabThread()
 
 void GrabThread::requestStop()
 {
+    QMutexLocker lock(&m_pauseMutex);
     m_stop = true;
+    m_resumed.wakeAll();
+}
+
+void GrabThread::setPaused(bool paused)
+{
+    QMutexLocker lock(&m_pauseMutex);
+    m_paused = paused;
+    if (!paused)
+        m_resumed.wakeAll();
+}
+
+void GrabThread::waitWhilePaused()
+{
+    QMutexLocker lock(&m_pauseMutex);
+    while (m_paused && !m_stop)
+        m_resumed.wait(&m_pauseMutex);
 }
 
 bool GrabThread::isInFlight(const unsigned char *data) const
@@ -82,27 +99,21 @@ void GrabThread::run()
 {
     if (m_frameLength <= 0 || !m_capture)
         return;
-    int staged = -1; // slot holding a frame not yet emitted
     while (!m_stop) {
-        // The library copies straight into the pixel part of a free bitmap: the
-        // staged one (a newer frame replaces it) or one neither in flight nor shown.
-        int target = staged;
-        if (target < 0) {
-            const int inFlight = m_inFlight.load();
+        waitWhilePaused();
+        if (m_stop)
+            break;
+        if (m_inFlight.load() < 0) {
+            // The library writes straight into the pixel part of a bitmap that
+            // is neither in flight nor shown.
             const int displayed = m_displayed.load();
-            for (int slot = 0; slot < SlotCount && target < 0; ++slot)
-                if (slot != inFlight && slot != displayed)
-                    target = slot;
-        }
-        int got = 0;
-        m_capture->CaptureStillImageToFile2(m_slots[target] + BitmapHeaderSize, &got);
-        if (got)
-            staged = target;
-
-        if (staged >= 0 && m_inFlight.load() < 0 && !m_stop) {
-            m_inFlight.store(staged);
-            emit UpdateBuffer(m_slots[staged], long(bitmapLength()));
-            staged = -1;
+            const int target = displayed == 0 ? 1 : 0;
+            int got = 0;
+            m_capture->CaptureStillImageToFile2(m_slots[target] + BitmapHeaderSize, &got);
+            if (got && !m_stop) {
+                m_inFlight.store(target);
+                emit UpdateBuffer(m_slots[target], long(bitmapLength()));
+            }
         }
         if (!m_stop)
             msleep(PollIntervalMs);

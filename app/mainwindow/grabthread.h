@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -26,6 +28,10 @@ public:
 
     // The loop ends at its next check; the owner then waits for the thread.
     void requestStop();
+    // While paused the thread takes no frames (the library decodes none) and
+    // sleeps until resumed or stopped.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_paused; }
 
     // True while data is the frame emitted last and not yet taken or dropped.
     bool isInFlight(const unsigned char *data) const;
@@ -53,13 +59,19 @@ private:
     const int m_height;
     const int m_frameLength;
 
-    // Three complete bitmaps: one shown, one in flight, one taking the newest
-    // frame, so frames never pile up, a newer one replaces an undelivered one,
-    // and the shown one is painted without a copy.
-    static constexpr int SlotCount = 3;
+    void waitWhilePaused();
+
+    // Two complete bitmaps: the one shown, painted without a copy, and the one
+    // in flight. A frame is taken only when none is in flight: one taken
+    // earlier could be replaced before it is shown, and the library would have
+    // decoded it for nothing.
+    static constexpr int SlotCount = 2;
     QByteArray m_bitmaps[SlotCount];
     unsigned char *m_slots[SlotCount] = {};
     std::atomic<int> m_inFlight{-1};
     std::atomic<int> m_displayed{-1};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_paused{false};
+    QMutex m_pauseMutex;
+    QWaitCondition m_resumed;
 };

@@ -5,6 +5,7 @@
 
 #include "mainwindow/capturebackend.h"
 #include "mainwindow/grabthread.h"
+#include "mainwindow/halfscale.h"
 #include "mainwindow/letterbox.h"
 
 #include <QPainter>
@@ -41,7 +42,40 @@ void ViewWidget::startGrab()
     m_grab = new GrabThread(m_capture, size.width, size.height, this);
     connect(m_grab, &GrabThread::UpdateBuffer, this, &ViewWidget::ReceiveBuffer,
             Qt::QueuedConnection);
+    updatePolling();
     m_grab->start(QThread::InheritPriority);
+}
+
+void ViewWidget::setFrozen(bool frozen)
+{
+    m_frozen = frozen;
+    updatePolling();
+}
+
+bool ViewWidget::isTakingFrames() const
+{
+    return m_grab && !m_grab->isPaused();
+}
+
+void ViewWidget::updatePolling()
+{
+    if (m_grab)
+        m_grab->setPaused(m_frozen || m_hidden);
+}
+
+// A minimised window sends its children hide and show events too.
+void ViewWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_hidden = false;
+    updatePolling();
+}
+
+void ViewWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_hidden = true;
+    updatePolling();
 }
 
 void ViewWidget::stopGrab()
@@ -77,7 +111,42 @@ void ViewWidget::ReceiveBuffer(unsigned char *data, long length)
     grab->displayFrame(data);
     if (!m_fullScreen)
         updateTargetRect();
+    m_halvesStale = true; // halved when painted: frames replaced before a paint cost nothing
     update();
+}
+
+void ViewWidget::halveForDisplay()
+{
+    const QSize area = m_fullScreen ? size() : m_target.size();
+    const QImage *from = &m_shown;
+    m_halvings = 0;
+    m_halvesStale = false;
+    while (m_halvings < MaxHalvings && from->width() / 2 >= area.width()
+           && from->height() / 2 >= area.height() && area.width() > 0 && area.height() > 0) {
+        QImage &half = m_halves[m_halvings];
+        const QSize halfSize(from->width() / 2, from->height() / 2);
+        if (half.size() != halfSize)
+            half = QImage(halfSize, QImage::Format_RGB32);
+        if (half.isNull())
+            break; // no memory: the full frame is painted instead
+        halveImage(from->constBits(), from->width(), from->height(), from->bytesPerLine(),
+                   half.bits(), half.bytesPerLine());
+        from = &half;
+        ++m_halvings;
+    }
+}
+
+// The smallest picture that still fills the area, so the scale never enlarges
+// a halved frame (the area may have grown since the frame came).
+const QImage &ViewWidget::paintSource(QSize area) const
+{
+    const QImage *source = &m_shown;
+    for (int i = 0; i < m_halvings; ++i) {
+        if (m_halves[i].width() < area.width() || m_halves[i].height() < area.height())
+            break;
+        source = &m_halves[i];
+    }
+    return *source;
 }
 
 bool ViewWidget::decodeBitmap(const unsigned char *data, long length)
@@ -116,6 +185,8 @@ void ViewWidget::keepOwnCopy()
     m_shown = currentImage();
     m_shownInPlace = false;
     m_upright = QImage();
+    m_halvings = 0; // they were halves of the bottom-up rows
+    m_halvesStale = true;
 }
 
 void ViewWidget::updateTargetRect()
@@ -132,11 +203,13 @@ void ViewWidget::UpdateFormSize(int width, int height)
 {
     resize(width, height);
     updateTargetRect();
+    m_halvesStale = true;
 }
 
 void ViewWidget::SwitchToFullScreen(bool fullScreen)
 {
     m_fullScreen = fullScreen;
+    m_halvesStale = true;
     update();
 }
 
@@ -154,10 +227,8 @@ void ViewWidget::paintEvent(QPaintEvent *)
     // pixel as a separate smooth scale of the whole frame would.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QRect target = m_target;
-    QRect source(0, 0, m_nativeWidth, m_nativeHeight);
     if (m_fullScreen) {
         target = rect();
-        source = m_shown.rect();
     } else {
         // Bars around the letterbox: nothing else paints them (no system background).
         const QRegion bars = QRegion(rect()) - QRegion(m_target);
@@ -170,5 +241,8 @@ void ViewWidget::paintEvent(QPaintEvent *)
         painter.scale(1, -1);
         target.moveTo(0, 0);
     }
-    painter.drawImage(target, m_shown, source);
+    if (m_halvesStale)
+        halveForDisplay();
+    const QImage &image = paintSource(target.size());
+    painter.drawImage(target, image, image.rect());
 }
