@@ -5,8 +5,10 @@
 // split into decode, copies, scale and paint; the age of each frame when painted, read
 // from the time code the simulated camera stamps on it; and the CPU of the whole program
 // while the picture is frozen.
-// Usage: bench-liveview [seconds per measurement (10)]. Runs on the simulated camera
-// (PLEXO_PLATFORM=sim, PLEXO_SIM=egret unless set otherwise).
+// Usage: bench-liveview [seconds per measurement (10)] [--live-only]. Runs on the
+// simulated camera (PLEXO_PLATFORM=sim, PLEXO_SIM=egret unless set otherwise).
+// --live-only leaves out the plain decode and the ratios (for a profiler's run;
+// the plain decode alone is `bench-liveview --plain-decode WIDTH HEIGHT SECONDS`).
 #include "mainwindow/plexocapture.h"
 #include "mainwindow/viewwidget.h"
 #include "page_painter.h"
@@ -254,11 +256,12 @@ PlainCost plainDecodeCostInChild(int width, int height, double seconds)
 
 // One live view session at `format`; with `frozen`, also the program's CPU
 // while the picture is frozen. False when the camera does not offer it.
-bool measureLiveView(const char *format, int width, int height, double seconds, bool frozen)
+bool measureLiveView(const char *format, int width, int height, double seconds, bool frozen,
+                     bool withPlain)
 {
     std::printf("\n== %s into 800x600\n", format);
-    const PlainCost plain = plainDecodeCostInChild(width, height, seconds);
-    if (plain.perFrame <= 0) {
+    const PlainCost plain = withPlain ? plainDecodeCostInChild(width, height, seconds) : PlainCost{};
+    if (withPlain && plain.perFrame <= 0) {
         std::fprintf(stderr, "the plain decode did not run\n");
         return false;
     }
@@ -340,10 +343,12 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     const double camera = used.camera / shown;
     std::printf("fps %.1f fps\n", shown / elapsed);
     std::printf("cpu_per_frame %.2f ms\n", perFrame * 1e3);
-    std::printf("ratio %.2f x\n", perFrame / plain.perFrame);
-    // A real camera hands over its frames for free: the simulated one draws them here.
-    std::printf("ratio_without_camera %.2f x\n",
-                (perFrame - camera) / (plain.perFrame - plain.camera));
+    if (withPlain) {
+        std::printf("ratio %.2f x\n", perFrame / plain.perFrame);
+        // A real camera hands over its frames for free: the simulated one draws them here.
+        std::printf("ratio_without_camera %.2f x\n",
+                    (perFrame - camera) / (plain.perFrame - plain.camera));
+    }
     std::printf("split_decode %.2f ms (%.2f decodes per shown frame)\n", decode * 1e3,
                 tap.decoded / allShown);
     std::printf("split_copies %.2f ms\n", copies * 1e3);
@@ -387,10 +392,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     gst_init(&argc, &argv);
     const double seconds = argc > 1 ? atof(argv[1]) : 10.0;
+    const bool withPlain = !(argc > 2 && std::strcmp(argv[2], "--live-only") == 0);
     watchLibraryLog();
 
-    if (!measureLiveView("MJPG,1920x1080", 1920, 1080, seconds, true))
+    if (!measureLiveView("MJPG,1920x1080", 1920, 1080, seconds, true, withPlain))
         return 1;
-    measureLiveView("MJPG,2048x1536", 2048, 1536, seconds, false);
+    measureLiveView("MJPG,2048x1536", 2048, 1536, seconds, false, withPlain);
     return 0;
 }
