@@ -105,9 +105,15 @@ LazyJpegMemory *lazyOf(GstMemory *memory)
     return reinterpret_cast<LazyJpegMemory *>(memory);
 }
 
+// A shared view of a frame (a copied buffer) holds no data: its parent does.
+LazyJpegMemory *frameOf(GstMemory *memory)
+{
+    return lazyOf(memory->parent ? memory->parent : memory);
+}
+
 gpointer lazyMap(GstMemory *memory, gsize, GstMapFlags)
 {
-    LazyJpegMemory *m = lazyOf(memory);
+    LazyJpegMemory *m = frameOf(memory);
     std::lock_guard lock(m->decodeMutex);
     if (!m->decoded.load(std::memory_order_relaxed)) {
         const size_t pitch = size_t(m->width) * 4;
@@ -147,10 +153,20 @@ GstMemory *lazyCopy(GstMemory *memory, gssize offset, gssize size)
     return copy;
 }
 
-// Marked no-share: GStreamer copies instead of asking for a share.
-GstMemory *lazyShare(GstMemory *, gssize, gssize)
+// Buffers copied to change their metadata share the frame, still undecoded.
+GstMemory *lazyShare(GstMemory *memory, gssize offset, gssize size)
 {
-    return nullptr;
+    GstMemory *parent = memory->parent ? memory->parent : memory;
+    if (size < 0)
+        size = gssize(memory->size) - offset;
+    auto *view = new (std::nothrow) LazyJpegMemory;
+    if (!view)
+        return nullptr;
+    gst_memory_init(&view->memory,
+                    GstMemoryFlags(GST_MINI_OBJECT_FLAGS(parent) | GST_MINI_OBJECT_FLAG_LOCK_READONLY),
+                    memory->allocator, parent, memory->maxsize, memory->align,
+                    memory->offset + gsize(offset), gsize(size));
+    return &view->memory;
 }
 
 gboolean lazyIsSpan(GstMemory *, GstMemory *, gsize *)
@@ -249,9 +265,8 @@ GstBuffer *newLazyJpegBuffer(const uint8_t *jpeg, size_t size, int width, int he
     m->width = width;
     m->height = height;
     const gsize pixelBytes = gsize(width) * gsize(height) * 4;
-    gst_memory_init(&m->memory,
-                    GstMemoryFlags(GST_MEMORY_FLAG_READONLY | GST_MEMORY_FLAG_NO_SHARE),
-                    lazyAllocator(), nullptr, pixelBytes, 0, 0, pixelBytes);
+    gst_memory_init(&m->memory, GST_MEMORY_FLAG_READONLY, lazyAllocator(), nullptr, pixelBytes, 0,
+                    0, pixelBytes);
     GstBuffer *buffer = gst_buffer_new();
     gst_buffer_append_memory(buffer, &m->memory);
     return buffer;
@@ -264,7 +279,7 @@ LazyWrite writeLazyJpegBottomUp(GstBuffer *buffer, uint8_t *dest)
     GstMemory *memory = gst_buffer_peek_memory(buffer, 0);
     if (memory->allocator != lazyAllocator())
         return LazyWrite::NotLazy;
-    LazyJpegMemory *m = lazyOf(memory);
+    LazyJpegMemory *m = frameOf(memory);
     const size_t pitch = size_t(m->width) * 4;
     if (memory->offset != 0 || memory->size != pitch * size_t(m->height))
         return LazyWrite::NotLazy; // trimmed: read it through a map

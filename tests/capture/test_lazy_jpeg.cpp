@@ -91,6 +91,26 @@ TEST_F(LazyJpeg, WritersGetTheirOwnDecodedCopy)
     EXPECT_TRUE(near(rowOf(out, kHeight - 1), kRed)) << "the shared frame is unchanged";
 }
 
+// Elements copy buffers to change their metadata: the copy must not decode.
+TEST_F(LazyJpeg, CopiedBuffersShareTheFrameUndecoded)
+{
+    GstBuffer *copy = gst_buffer_copy(buffer);
+    EXPECT_EQ(decoded(), 0u);
+    ASSERT_EQ(writeLazyJpegBottomUp(copy, out.data()), LazyWrite::Written);
+    EXPECT_EQ(decoded(), 1u);
+    EXPECT_TRUE(near(rowOf(out, 0), kBlue));
+
+    // A map through the copy decodes the shared frame once for both.
+    GstMapInfo map;
+    ASSERT_TRUE(gst_buffer_map(copy, &map, GST_MAP_READ));
+    EXPECT_TRUE(near(map.data, kRed));
+    gst_buffer_unmap(copy, &map);
+    gst_buffer_unref(copy);
+    ASSERT_EQ(writeLazyJpegBottomUp(buffer, out.data()), LazyWrite::Written);
+    EXPECT_EQ(decoded(), 2u);
+    EXPECT_EQ(copied(), 1u);
+}
+
 TEST_F(LazyJpeg, TruncatedDataStillGivesAWholePicture)
 {
     GstBuffer *cut = newLazyJpegBuffer(jpeg.data(), jpeg.size() / 2, kWidth, kHeight);
