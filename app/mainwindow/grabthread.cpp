@@ -4,6 +4,7 @@
 #include "mainwindow/grabthread.h"
 
 #include "mainwindow/capturebackend.h"
+#include "mainwindow/halfscale.h"
 
 #include <QtEndian>
 
@@ -74,6 +75,44 @@ void GrabThread::waitWhilePaused()
         m_resumed.wait(&m_pauseMutex);
 }
 
+void GrabThread::setDisplayArea(QSize area)
+{
+    m_area = (qint64(qMax(area.width(), 0)) << 32) | qint64(qMax(area.height(), 0));
+}
+
+GrabThread::Halves GrabThread::halvesOf(const unsigned char *data) const
+{
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (data && data == m_slots[slot])
+            return {m_halves[slot], m_halvings[slot]};
+    return {};
+}
+
+void GrabThread::halveSlot(int slot)
+{
+    const qint64 area = m_area.load();
+    const int areaWidth = int(area >> 32), areaHeight = int(area & 0xffffffff);
+    const uchar *from = m_slots[slot] + BitmapHeaderSize;
+    int width = m_width, height = m_height;
+    qsizetype stride = qsizetype(m_width) * 4;
+    int count = 0;
+    while (count < MaxHalvings && areaWidth > 0 && areaHeight > 0 && width / 2 >= areaWidth
+           && height / 2 >= areaHeight) {
+        QImage &half = m_halves[slot][count];
+        if (half.size() != QSize(width / 2, height / 2))
+            half = QImage(width / 2, height / 2, QImage::Format_RGB32);
+        if (half.isNull())
+            break; // no memory: the full frame is painted instead
+        halveImage(from, width, height, stride, half.bits(), half.bytesPerLine());
+        from = half.constBits();
+        width = half.width();
+        height = half.height();
+        stride = half.bytesPerLine();
+        ++count;
+    }
+    m_halvings[slot] = count;
+}
+
 bool GrabThread::isInFlight(const unsigned char *data) const
 {
     const int slot = m_inFlight.load();
@@ -111,6 +150,7 @@ void GrabThread::run()
             int got = 0;
             m_capture->CaptureStillImageToFile2(m_slots[target] + BitmapHeaderSize, &got);
             if (got && !m_stop) {
+                halveSlot(target);
                 m_inFlight.store(target);
                 emit UpdateBuffer(m_slots[target], long(bitmapLength()));
             }

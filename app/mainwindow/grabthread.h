@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
@@ -42,6 +43,18 @@ public:
     // one shown before goes back to the thread.
     void displayFrame(const unsigned char *data);
 
+    // The view's video area. Frames at least twice its size are halved (and
+    // halved again) right after the library wrote them, while they are still
+    // in this core's cache: the paint then scales a quarter of the pixels.
+    void setDisplayArea(QSize area);
+    static constexpr int MaxHalvings = 3;
+    struct Halves {
+        const QImage *images = nullptr; // rows bottom-up like the frame, largest first
+        int count = 0;
+    };
+    // The halves of a frame in flight or shown; they stay as long as its buffer.
+    Halves halvesOf(const unsigned char *data) const;
+
     // The 54-byte header of a bottom-up 32-bit bitmap of that size.
     static QByteArray bitmapHeader(int width, int height);
 
@@ -60,6 +73,7 @@ private:
     const int m_frameLength;
 
     void waitWhilePaused();
+    void halveSlot(int slot);
 
     // Two complete bitmaps: the one shown, painted without a copy, and the one
     // in flight. A frame is taken only when none is in flight: one taken
@@ -72,6 +86,9 @@ private:
     std::atomic<int> m_displayed{-1};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_paused{false};
+    std::atomic<qint64> m_area{0}; // width << 32 | height
+    QImage m_halves[SlotCount][MaxHalvings];
+    int m_halvings[SlotCount] = {};
     QMutex m_pauseMutex;
     QWaitCondition m_resumed;
 };

@@ -5,7 +5,6 @@
 
 #include "mainwindow/capturebackend.h"
 #include "mainwindow/grabthread.h"
-#include "mainwindow/halfscale.h"
 #include "mainwindow/letterbox.h"
 
 #include <QPainter>
@@ -43,6 +42,7 @@ void ViewWidget::startGrab()
     connect(m_grab, &GrabThread::UpdateBuffer, this, &ViewWidget::ReceiveBuffer,
             Qt::QueuedConnection);
     updatePolling();
+    tellDisplayArea();
     m_grab->start(QThread::InheritPriority);
 }
 
@@ -111,29 +111,17 @@ void ViewWidget::ReceiveBuffer(unsigned char *data, long length)
     grab->displayFrame(data);
     if (!m_fullScreen)
         updateTargetRect();
-    m_halvesStale = true; // halved when painted: frames replaced before a paint cost nothing
+    const GrabThread::Halves halves = grab->halvesOf(data);
+    m_halves = halves.images;
+    m_halvings = halves.count;
+    tellDisplayArea();
     update();
 }
 
-void ViewWidget::halveForDisplay()
+void ViewWidget::tellDisplayArea()
 {
-    const QSize area = m_fullScreen ? size() : m_target.size();
-    const QImage *from = &m_shown;
-    m_halvings = 0;
-    m_halvesStale = false;
-    while (m_halvings < MaxHalvings && from->width() / 2 >= area.width()
-           && from->height() / 2 >= area.height() && area.width() > 0 && area.height() > 0) {
-        QImage &half = m_halves[m_halvings];
-        const QSize halfSize(from->width() / 2, from->height() / 2);
-        if (half.size() != halfSize)
-            half = QImage(halfSize, QImage::Format_RGB32);
-        if (half.isNull())
-            break; // no memory: the full frame is painted instead
-        halveImage(from->constBits(), from->width(), from->height(), from->bytesPerLine(),
-                   half.bits(), half.bytesPerLine());
-        from = &half;
-        ++m_halvings;
-    }
+    if (m_grab)
+        m_grab->setDisplayArea(m_fullScreen ? size() : m_target.size());
 }
 
 // The smallest picture that still fills the area, so the scale never enlarges
@@ -185,8 +173,8 @@ void ViewWidget::keepOwnCopy()
     m_shown = currentImage();
     m_shownInPlace = false;
     m_upright = QImage();
-    m_halvings = 0; // they were halves of the bottom-up rows
-    m_halvesStale = true;
+    m_halves = nullptr; // they go with the grab thread
+    m_halvings = 0;
 }
 
 void ViewWidget::updateTargetRect()
@@ -203,13 +191,13 @@ void ViewWidget::UpdateFormSize(int width, int height)
 {
     resize(width, height);
     updateTargetRect();
-    m_halvesStale = true;
+    tellDisplayArea();
 }
 
 void ViewWidget::SwitchToFullScreen(bool fullScreen)
 {
     m_fullScreen = fullScreen;
-    m_halvesStale = true;
+    tellDisplayArea();
     update();
 }
 
@@ -241,8 +229,6 @@ void ViewWidget::paintEvent(QPaintEvent *)
         painter.scale(1, -1);
         target.moveTo(0, 0);
     }
-    if (m_halvesStale)
-        halveForDisplay();
     const QImage &image = paintSource(target.size());
     painter.drawImage(target, image, image.rect());
 }

@@ -56,7 +56,7 @@ protected:
 private:
     void updateTargetRect();
     bool decodeBitmap(const unsigned char *data, long length);
-    void halveForDisplay();
+    void tellDisplayArea();
     const QImage &paintSource(QSize area) const;
     void keepOwnCopy();
     void updatePolling();
@@ -68,12 +68,9 @@ private:
     QImage m_shown;
     bool m_shownInPlace = false;
     mutable QImage m_upright;
-    // The frame shown, halved while the halves still fill the video area: the
-    // paint then scales a quarter (or less) of the pixels.
-    static constexpr int MaxHalvings = 3;
-    QImage m_halves[MaxHalvings];
+    // Halved copies of the frame shown, made by the grab thread.
+    const QImage *m_halves = nullptr;
     int m_halvings = 0;
-    bool m_halvesStale = false;
     QRect m_target{0, 0, 800, 600};
     bool m_fullScreen = false;
     bool m_skip = true;

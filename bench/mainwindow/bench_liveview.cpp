@@ -81,14 +81,17 @@ protected:
 };
 
 // The library's calls as the program makes them, counting the frames the
-// grab thread takes.
+// grab thread takes and the CPU it spends inside the library.
 class CountingCapture : public PlexoCapture
 {
 public:
     std::atomic<int> taken{0};
+    std::atomic<double> libraryCpu{0};
     int CaptureStillImageToFile2(unsigned char *dest, int *got) override
     {
+        const double start = threadCpuSeconds();
         const int result = PlexoCapture::CaptureStillImageToFile2(dest, got);
+        libraryCpu = libraryCpu + (threadCpuSeconds() - start); // one grab thread
         if (got && *got)
             ++taken;
         return result;
@@ -289,6 +292,7 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     view.measuring = true;
     const int firstShown = view.shown;
     const double firstPaint = view.paintCpu;
+    const double firstLibrary = capture.libraryCpu;
     const ThreadCpu firstCpu = threadCpu();
     const long firstRss = residentKb();
     QElapsedTimer clock;
@@ -298,6 +302,8 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     const int shown = view.shown - firstShown;
     const ThreadCpu used = threadCpu() - firstCpu;
     const double paintCpu = view.paintCpu - firstPaint;
+    // The grab thread's own work beside the library call: halving the frame.
+    const double halving = used.grab - (capture.libraryCpu - firstLibrary);
     const long rssGrowth = residentKb() - firstRss;
     view.measuring = false;
 
@@ -338,7 +344,7 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     const double perFrame = used.all / shown;
     const double decode = tap.decoded * tap.decodeMs / 1e3 / allShown;
     const double copies = tap.copied * tap.copyMs / 1e3 / allShown;
-    const double scale = (paintCpu + used.pool) / shown;
+    const double scale = (paintCpu + used.pool + halving) / shown;
     const double paint = (used.gui - paintCpu) / shown;
     const double camera = used.camera / shown;
     std::printf("fps %.1f fps\n", shown / elapsed);

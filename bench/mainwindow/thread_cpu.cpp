@@ -40,6 +40,8 @@ ThreadCpu threadCpu()
             cpu.pool += seconds;
         else if (name.startsWith("Video Capture S")) // "Video Capture Sources:src"
             cpu.camera += seconds;
+        else if (name == "GrabThread")
+            cpu.grab += seconds;
     }
     return cpu;
 }

@@ -11,11 +11,12 @@ struct ThreadCpu {
     double gui = 0;    // the main thread
     double pool = 0;   // Qt's pooled threads (the raster engine's helpers)
     double camera = 0; // the source element's streaming thread (the simulated camera)
+    double grab = 0;   // the live view's grab thread
 
     ThreadCpu operator-(const ThreadCpu &earlier) const
     {
         return {all - earlier.all, gui - earlier.gui, pool - earlier.pool,
-                camera - earlier.camera};
+                camera - earlier.camera, grab - earlier.grab};
     }
 };
 
