@@ -358,7 +358,8 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     std::printf("split_decode %.2f ms (%.2f decodes per shown frame)\n", decode * 1e3,
                 tap.decoded / allShown);
     std::printf("split_copies %.2f ms\n", copies * 1e3);
-    std::printf("split_scale %.2f ms\n", scale * 1e3);
+    std::printf("split_scale %.2f ms (halving %.2f ms on the grab thread)\n", scale * 1e3,
+                halving / shown * 1e3);
     std::printf("split_paint %.2f ms\n", paint * 1e3);
     std::printf("split_camera %.2f ms\n", camera * 1e3);
     std::printf("split_other %.2f ms\n",
