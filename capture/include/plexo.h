@@ -245,10 +245,13 @@ PLEXO_API PlexoResult StartCaptureVideo_Plover(const wchar_t *file, const char *
    libplexo_dialogs.so beside the library), PLEXO_E_POINTER for a null name. */
 PLEXO_API PlexoResult ShowCompressCodecConfiguration(PlexoWindowId owner, const char *codecName);
 
-/* One row of GetCategoryInfo's table. */
+/* One row of GetCategoryInfo's table: 132 bytes on every build. category is
+   the address of the category's PlexoGuid, kept below 4 GiB so that it fits
+   32 bits; read it as (const PlexoGuid *)(uintptr_t)row.category (0 when no
+   such memory could be had). It stays valid for the life of the process. */
 typedef struct PlexoCategoryInfo {
-    const PlexoGuid *category; /* valid for the life of the process */
-    char name[128];            /* NUL-padded */
+    uint32_t category;
+    char name[128]; /* NUL-padded */
 } PlexoCategoryInfo;
 
 /* Fills table (room for 6 rows) with the device categories and their names
@@ -272,6 +275,17 @@ PLEXO_API void GetVideoFileSize(const char *file, int *width, int *height);
    frame came within 5 seconds, PLEXO_E_POINTER for null arguments,
    PLEXO_E_FAIL when the file does not decode. */
 PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame);
+/* Makes an AVI recording that was cut short (killed process, power loss, full
+   disk) playable: keeps its complete frames, drops a torn last one, writes
+   the true sizes and an index. Safe on any file: anything but a regular AVI
+   file it understands is left untouched. Returns 0 when the file is whole or
+   was repaired; 0x80070002 when it does not exist; 0x80070005 when it cannot
+   be written; 0x80070020 when another process (or this one) still has it
+   open, or, where that cannot be known, it changed in the last 3 seconds;
+   0x8007000D when it is not a regular AVI file this repair understands;
+   PLEXO_E_FAIL when writing failed; PLEXO_E_POINTER for a null or empty path.
+   path is UTF-8. */
+PLEXO_API int RepairVideoFile(const char *path);
 /* ---- Register access ------------------------------------------------------ */
 
 /* Vendor registers of the graph's camera: a 16-bit address and one value

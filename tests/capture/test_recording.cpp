@@ -157,7 +157,12 @@ TEST(RecordingCategories, CompressorsAreWhatTheAviFileTakes)
     ASSERT_EQ(GetCategoryInfo(table, &count), PLEXO_S_OK);
     ASSERT_EQ(count, 6);
     EXPECT_STREQ(table[5].name, "Video Compressors");
-    EXPECT_EQ(std::memcmp(table[5].category, &videoCompressors, sizeof videoCompressors), 0);
+    const auto *guid = reinterpret_cast<const PlexoGuid *>(uintptr_t(table[5].category));
+    ASSERT_NE(guid, nullptr);
+    EXPECT_EQ(std::memcmp(guid, &videoCompressors, sizeof videoCompressors), 0);
+    // Callers step through the table by the documented row size.
+    static_assert(sizeof(PlexoCategoryInfo) == 132);
+    EXPECT_STREQ(reinterpret_cast<const char *>(table) + 5 * 132 + 4, "Video Compressors");
 }
 
 TEST_F(Recording, StartRecordVideoWithoutRecordingFails)
