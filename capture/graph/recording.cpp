@@ -236,10 +236,16 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     gst_element_link(b->mux, b->sink);
     addGate(b->queue, &b->videoGate);
 
-    if (videoCodec) {
-        b->codec = createCompressor(CompressorKind::Video, videoCodec, "Video Codec");
-        if (!b->codec)
+    // A name not offered (the stored default "Microsoft Video 1" among them)
+    // records compressed all the same: raw video only when no name is given.
+    Compressor compressor;
+    if (videoCodec && findCompressor(CompressorKind::Video, videoCodec, &compressor)) {
+        if (!compressor.automatic || !teeCarriesJpeg())
+            b->codec = makeCompressor(compressor, "Video Codec");
+        if (!b->codec && !compressor.automatic)
             logLine("***** Get Video Codec Filter fail! *****");
+    } else if (videoCodec) {
+        logLine("***** Get Video Codec Filter fail! *****");
     }
     // The multiplexer's video input, asked for by name (a plain link can take an audio input).
     GstPad *muxVideo = gst_element_request_pad_simple(b->mux, "video_%u");
