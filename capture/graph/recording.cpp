@@ -19,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <cwchar>
 #include <mutex>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -66,11 +67,14 @@ bool g_branchFailed = false;
 // the Smart Tee still sends it, so its error never reaches the camera's
 // thread and the preview goes on.
 std::atomic<bool> g_branchBroken{false};
+// The event poll has reported this recording's failure (under the graph lock).
+bool g_failureReported = false;
 
 bool isBranchElementName(const char *name)
 {
     for (const char *branchName : {"AVI Mux", "File Writer", "Capture Queue", "Video Codec",
-                                   "Audio Queue", "Audio Codec", "Audio Capture Sources"})
+                                   "Capture Convert", "Capture Decoder", "Audio Queue",
+                                   "Audio Codec", "Audio Capture Sources"})
         if (name && !std::strcmp(name, branchName))
             return true;
     return false;
@@ -115,6 +119,66 @@ GstPadProbeReturn answerAllocation(GstPad *, GstPadProbeInfo *info, gpointer)
                                                          : GST_PAD_PROBE_OK;
 }
 
+// The branch's first pad: a failure downstream of it (an encoder that cannot
+// take the stream, a writer that stopped) ends the recording, never the
+// camera's stream that also feeds the preview.
+GstPadChainFunction g_queueChain = nullptr;
+GstPadChainListFunction g_queueChainList = nullptr;
+
+GstFlowReturn absorbed(GstFlowReturn result)
+{
+    if (result == GST_FLOW_OK || result == GST_FLOW_FLUSHING)
+        return result;
+    g_branchBroken = true;
+    std::lock_guard lock(g_closeMutex);
+    g_closed.notify_all();
+    return GST_FLOW_OK;
+}
+
+GstFlowReturn firewallChain(GstPad *pad, GstObject *parent, GstBuffer *buffer)
+{
+    if (g_branchBroken.load()) {
+        gst_buffer_unref(buffer);
+        return GST_FLOW_OK;
+    }
+    return absorbed(g_queueChain(pad, parent, buffer));
+}
+
+GstFlowReturn firewallChainList(GstPad *pad, GstObject *parent, GstBufferList *list)
+{
+    if (g_branchBroken.load()) {
+        gst_buffer_list_unref(list);
+        return GST_FLOW_OK;
+    }
+    return absorbed(g_queueChainList(pad, parent, list));
+}
+
+void addFirewall(GstElement *queue)
+{
+    GstPad *pad = gst_element_get_static_pad(queue, "sink");
+    g_queueChain = GST_PAD_CHAINFUNC(pad);
+    g_queueChainList = GST_PAD_CHAINLISTFUNC(pad);
+    if (g_queueChain)
+        gst_pad_set_chain_function(pad, firewallChain);
+    if (g_queueChainList)
+        gst_pad_set_chain_list_function(pad, firewallChainList);
+    gst_object_unref(pad);
+}
+
+// Set when the branch's first caps or frame reach the multiplexer.
+std::atomic<bool> g_branchFlowing{false};
+
+GstPadProbeReturn noteFlowing(GstPad *, GstPadProbeInfo *info, gpointer)
+{
+    if (info->type & GST_PAD_PROBE_TYPE_BUFFER
+        || GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_CAPS) {
+        g_branchFlowing = true;
+        std::lock_guard lock(g_closeMutex);
+        g_closed.notify_all();
+    }
+    return GST_PAD_PROBE_OK;
+}
+
 void addGate(GstElement *element, Gate *gate)
 {
     GstPad *pad = gst_element_get_static_pad(element, "sink");
@@ -125,9 +189,11 @@ void addGate(GstElement *element, Gate *gate)
 
 void removeBranchElements(Branch *b)
 {
-    for (GstElement *e : {g_pAudioSource, b->queue, b->decoder, b->convert, b->codec, b->mux,
-                          b->sink, b->audioQueue, b->audioConvert, b->audioResample,
-                          b->audioCodec}) {
+    // Downstream first: a sink left waiting for preroll (a paused graph) holds
+    // its upstream streaming thread, and stopping that thread would wait for ever.
+    for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
+                          b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue,
+                          g_pAudioSource}) {
         if (!e)
             continue;
         gst_element_set_state(e, GST_STATE_NULL);
@@ -137,10 +203,21 @@ void removeBranchElements(Branch *b)
     g_pAudioSource = nullptr;
 }
 
+// A start that failed, or a disk full from the first byte, leaves no empty
+// file behind (the file writer truncated or created it).
+void removeIfEmpty(const std::string &path, ino_t ours)
+{
+    struct stat st;
+    if (!path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0
+        && (!ours || st.st_ino == ours))
+        unlink(path.c_str());
+}
+
 // Takes out a branch that never received data.
 void abandonBranch(Branch *b)
 {
     removeBranchElements(b);
+    removeIfEmpty(b->path, b->inode);
     if (g_branch == b)
         g_branch = nullptr;
     delete b;
@@ -199,13 +276,43 @@ const PlexoGuid *categoryGuidsBelow4GiB()
 
 enum class Variant { Immediate, Uvc, Plover };
 
+constexpr size_t kMaxPathCharacters = 255;
+// How long a start waits to see the branch take the stream or fail.
+constexpr auto kStartCheck = std::chrono::seconds(3);
+
+bool teeIsFed()
+{
+    GstPad *sink = gst_element_get_static_pad(g_pSmartTee, "sink");
+    const bool fed = sink && gst_pad_is_linked(sink);
+    if (sink)
+        gst_object_unref(sink);
+    if (!fed || !g_pSrcFilter)
+        return false;
+    GstPad *source = gst_element_get_static_pad(g_pSrcFilter, "src");
+    const bool linked = source && gst_pad_is_linked(source);
+    if (source)
+        gst_object_unref(source);
+    return linked;
+}
+
 PlexoResult startCapture(Variant variant, const wchar_t *file, const char *videoCodec,
                          const char *audioDevice)
 {
     std::lock_guard lock(graphMutex());
-    if (!file || !g_pGraph || !g_pSmartTee)
-        return file ? PLEXO_E_FAIL : PLEXO_E_POINTER;
+    if (!file)
+        return PLEXO_E_POINTER;
+    // A longer path would be cut short: a file under a name nobody asked for.
+    const size_t length = wcslen(file);
+    if (length == 0 || length > kMaxPathCharacters) {
+        logLine("***** SetOutputFileName fail! *****");
+        return PLEXO_E_INVALIDARG;
+    }
     finaliseRecording();
+    // Without a chain from the camera into the Smart Tee nothing would reach the file.
+    if (!g_pGraph || !g_pSmartTee || !teeIsFed()) {
+        logLine("***** SetOutputFileName fail! *****");
+        return PLEXO_E_FAIL;
+    }
     auto *b = new Branch;
     b->mux = gst_element_factory_make("avimux", "AVI Mux");
     b->sink = gst_element_factory_make("filesink", "File Writer");
@@ -218,14 +325,16 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         delete b;
         return PLEXO_E_FAIL;
     }
-    b->path = wideToUtf8(file, 255);
+    b->path = wideToUtf8(file, kMaxPathCharacters);
     g_object_set(b->sink, "location", b->path.c_str(), "async", FALSE, nullptr);
     {
         std::lock_guard closeLock(g_closeMutex);
         g_eosReached = false;
         g_branchFailed = false;
         g_branchBroken = false;
+        g_branchFlowing = false;
     }
+    g_failureReported = false;
     g_object_set(b->queue, "max-size-buffers", 0, "max-size-bytes", 0, "max-size-time",
                  guint64(3 * GST_SECOND), nullptr);
     gst_bin_add_many(GST_BIN(g_pGraph), b->queue, b->mux, b->sink, nullptr);
@@ -234,6 +343,7 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     gst_pad_add_probe(sinkPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, eosProbe, b, nullptr);
     gst_object_unref(sinkPad);
     gst_element_link(b->mux, b->sink);
+    addFirewall(b->queue);
     addGate(b->queue, &b->videoGate);
 
     // A name not offered (the stored default "Microsoft Video 1" among them)
@@ -249,6 +359,10 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     }
     // The multiplexer's video input, asked for by name (a plain link can take an audio input).
     GstPad *muxVideo = gst_element_request_pad_simple(b->mux, "video_%u");
+    if (muxVideo)
+        gst_pad_add_probe(muxVideo,
+                          GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+                          noteFlowing, nullptr, nullptr);
     GstElement *last = b->queue;
     bool linked = true;
     if (b->codec) {
@@ -259,10 +373,10 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
             return PLEXO_E_FAIL;
         }
         // The encoder takes raw frames: decode the camera's JPEG first.
-        b->convert = gst_element_factory_make("videoconvert", nullptr);
+        b->convert = gst_element_factory_make("videoconvert", "Capture Convert");
         addToGraph(b->convert);
         if (teeCarriesJpeg()) {
-            b->decoder = kestrix::capture::createJpegDecoder(nullptr);
+            b->decoder = kestrix::capture::createJpegDecoder("Capture Decoder");
             addToGraph(b->decoder);
             linked = gst_element_link_many(b->queue, b->decoder, b->convert, b->codec, nullptr);
         } else {
@@ -360,6 +474,20 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     gst_element_get_state(g_pGraph, &current, nullptr, 0);
     if (current == GST_STATE_PLAYING || runGraph(5000) == PLEXO_S_OK)
         g_PreviewState = 3;
+    // An encoder that cannot take the stream fails as soon as it meets it:
+    // the start reports that instead of a recording that writes nothing.
+    bool failed;
+    {
+        std::unique_lock closeLock(g_closeMutex);
+        g_closed.wait_for(closeLock, kStartCheck,
+                          [] { return g_branchFailed || g_branchBroken || g_branchFlowing; });
+        failed = g_branchFailed || g_branchBroken;
+    }
+    if (failed) {
+        logLine("***** Connect g_pVideoCodec <-> g_pAviMux fail! *****");
+        abandonBranch(b);
+        return PLEXO_E_FAIL;
+    }
     struct stat st;
     if (stat(b->path.c_str(), &st) == 0)
         b->inode = st.st_ino;
@@ -376,6 +504,14 @@ void finaliseRecording()
     g_branch = nullptr;
     b->videoGate.startAt = 0; // let the end-of-stream through a held stream's gate
     b->audioGate.startAt = 0;
+    // In a paused or stopped graph the end-of-stream would wait in the file
+    // writer for a preroll that never comes: the branch runs on its own to
+    // close the file (the writer needs no clock).
+    if (!g_pGraph || GST_STATE(g_pGraph) != GST_STATE_PLAYING)
+        for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
+                              b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue})
+            if (e)
+                gst_element_set_state(e, GST_STATE_PLAYING);
     GstPad *queueSink = gst_element_get_static_pad(b->queue, "sink");
     if (GstPad *teePad = gst_pad_get_peer(queueSink)) {
         gst_pad_unlink(teePad, queueSink);
@@ -402,6 +538,7 @@ void finaliseRecording()
         closedCleanly = g_eosReached && !g_branchFailed;
     }
     removeBranchElements(b);
+    removeIfEmpty(b->path, b->inode); // a disk full from the start: nothing to keep
     // A full disk or a stalled writer leaves the headers unfinished: mend them.
     if (!closedCleanly && !repairAvi(b->path))
         logLine("recording: %s could not be made playable", b->path.c_str());
@@ -421,6 +558,21 @@ void noteRecordingError(GstMessage *message)
     std::lock_guard lock(g_closeMutex);
     g_branchFailed = true;
     g_closed.notify_all();
+}
+
+void noteRecordingFailureReported()
+{
+    g_failureReported = true;
+}
+
+bool recordingFailureReported()
+{
+    return g_failureReported;
+}
+
+bool recordingBranchBroken()
+{
+    return g_branch && g_branchBroken.load();
 }
 
 PlexoResult recordingFileProblem()

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -78,6 +79,22 @@ TEST_F(PlexoctlRecord, DurationsThatAreNotSaneNumbersAreRefused)
         EXPECT_EQ(run.status, 2) << run.errors;
         EXPECT_FALSE(exists(file));
     }
+}
+
+// A snapshot that did not fit left a truncated picture under its name while saying
+// "cannot write".
+TEST_F(PlexoctlRecord, SnapshotThatDoesNotFitLeavesNoFile)
+{
+    const std::string small = dir + "/small";
+    mkdir(small.c_str(), 0700);
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=32k") != 0)
+        GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
+    const ToolRun run = plexoctl("snapshot '" + small + "/page.jpg' --format 5");
+    EXPECT_EQ(run.status, 1) << run.errors;
+    EXPECT_NE(run.errors.find("cannot write"), std::string::npos) << run.errors;
+    EXPECT_FALSE(exists(small + "/page.jpg"));
+    EXPECT_FALSE(exists(small + "/page.jpg.part"));
+    umount(small.c_str());
 }
 
 TEST_F(PlexoctlRecord, CameraLostPartWayIsReportedWithWhatWasKept)

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -195,11 +196,18 @@ int snapshotCommand(int argc, char **argv)
     unsigned long size = 0;
     const int failed = tjCompress2(encoder, frame.data(), width, width * 4, height, TJPF_BGRX, &jpeg,
                                    &size, TJSAMP_420, 90, TJFLAG_BOTTOMUP);
+    // Written under a temporary name beside it and renamed when complete, so
+    // a full disk never leaves a truncated picture under the real name.
+    const std::string temporary = std::string(argv[0]) + ".part";
     bool written = false;
     if (!failed) {
-        if (FILE *file = std::fopen(argv[0], "wb")) {
+        if (FILE *file = std::fopen(temporary.c_str(), "wb")) {
             written = std::fwrite(jpeg, 1, size, file) == size;
+            written = std::fflush(file) == 0 && fsync(fileno(file)) == 0 && written;
             written = std::fclose(file) == 0 && written;
+            written = written && std::rename(temporary.c_str(), argv[0]) == 0;
+            if (!written)
+                std::remove(temporary.c_str());
         }
     }
     tjFree(jpeg);
