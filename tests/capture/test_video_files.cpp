@@ -26,15 +26,10 @@ size_t find(const Bytes &bytes, const char *fourcc)
     return std::string(bytes.begin(), bytes.end()).find(fourcc);
 }
 
-// 1280x960 JPEG frames under headers that say 640x480.
-std::string forgedFile()
+Bytes run(const std::string &description, const std::string &path)
 {
-    gst_init(nullptr, nullptr);
-    const std::string path = testing::TempDir() + "forged-size-" + std::to_string(getpid()) + ".avi";
-    const std::string description = "videotestsrc num-buffers=3 ! video/x-raw,width=1280,height=960,"
-                                    "framerate=10/1 ! jpegenc ! avimux ! filesink location=\""
-                                    + path + "\"";
-    GstElement *pipeline = gst_parse_launch(description.c_str(), nullptr);
+    GstElement *pipeline = gst_parse_launch((description + " ! filesink location=\"" + path + "\"").c_str(),
+                                            nullptr);
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     GstBus *bus = gst_element_get_bus(pipeline);
     GstMessage *done = gst_bus_timed_pop_filtered(bus, 30 * GST_SECOND,
@@ -45,21 +40,54 @@ std::string forgedFile()
     gst_object_unref(bus);
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
-
     std::ifstream in(path, std::ios::binary);
-    Bytes bytes{std::istreambuf_iterator<char>(in), {}};
-    in.close();
-    const size_t avih = find(bytes, "avih") + 8;
-    put(bytes, avih + 32, 640, 4);
-    put(bytes, avih + 36, 480, 4);
-    const size_t strh = find(bytes, "strh") + 8;
-    put(bytes, strh + 52, 640, 2); // rcFrame right, bottom
-    put(bytes, strh + 54, 480, 2);
-    const size_t strf = find(bytes, "strf") + 8;
-    put(bytes, strf + 4, 640, 4);
-    put(bytes, strf + 8, 480, 4);
+    return Bytes{std::istreambuf_iterator<char>(in), {}};
+}
+
+uint32_t get32(const Bytes &bytes, size_t at)
+{
+    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16
+           | uint32_t(bytes[at + 3]) << 24;
+}
+
+// A 640x480 recording whose first frame is a 1280x960 picture: the headers and the
+// later frames say 640x480, the first decoded picture is twice that.
+std::string forgedFile()
+{
+    gst_init(nullptr, nullptr);
+    const std::string path = testing::TempDir() + "forged-size-" + std::to_string(getpid()) + ".avi";
+    Bytes avi = run("videotestsrc num-buffers=3 ! video/x-raw,width=640,height=480,framerate=10/1 ! "
+                    "jpegenc ! avimux bigfile=false", path);
+    const Bytes big = run("videotestsrc num-buffers=1 ! video/x-raw,width=1280,height=960 ! jpegenc",
+                          path + ".jpg");
+    unlink((path + ".jpg").c_str());
+    // Splice the big picture in as the first frame chunk and shift what follows.
+    const size_t movi = find(avi, "movi");
+    const size_t first = movi + 4;
+    const uint32_t oldSize = get32(avi, first + 4);
+    const size_t oldLength = 8 + oldSize + (oldSize & 1);
+    Bytes chunk(avi.begin() + long(first), avi.begin() + long(first) + 4);
+    chunk.resize(8);
+    put(chunk, 4, uint32_t(big.size()), 4);
+    chunk.insert(chunk.end(), big.begin(), big.end());
+    if (big.size() & 1)
+        chunk.push_back(0);
+    const long delta = long(chunk.size()) - long(oldLength);
+    avi.erase(avi.begin() + long(first), avi.begin() + long(first + oldLength));
+    avi.insert(avi.begin() + long(first), chunk.begin(), chunk.end());
+    put(avi, 4, uint32_t(long(get32(avi, 4)) + delta), 4);
+    put(avi, movi - 4, uint32_t(long(get32(avi, movi - 4)) + delta), 4);
+    const size_t index = find(avi, "idx1");
+    const uint32_t entries = get32(avi, index + 4) / 16;
+    for (uint32_t k = 0; k < entries; ++k) {
+        const size_t entry = index + 8 + 16 * k;
+        if (k == 0)
+            put(avi, entry + 12, uint32_t(big.size()), 4);
+        else
+            put(avi, entry + 8, uint32_t(long(get32(avi, entry + 8)) + delta), 4);
+    }
     std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+        .write(reinterpret_cast<const char *>(avi.data()), std::streamsize(avi.size()));
     return path;
 }
 
