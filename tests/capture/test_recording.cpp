@@ -4,6 +4,7 @@
 
 #include "platform/sim.h"
 
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,6 +106,41 @@ TEST(RecordingCategories, CompressorsAreWhatTheAviFileTakes)
     // Callers step through the table by the documented row size.
     static_assert(sizeof(PlexoCategoryInfo) == 132);
     EXPECT_STREQ(reinterpret_cast<const char *>(table) + 5 * 132 + 4, "Video Compressors");
+}
+
+std::vector<std::string> categoryNames(const PlexoGuid &category)
+{
+    std::vector<char> names(65536);
+    EXPECT_EQ(EnumCategoryFilters(&category, names.data(), int(names.size())), PLEXO_S_OK);
+    std::vector<std::string> list;
+    for (const char *p = names.data(); *p; p += std::strlen(p) + 1)
+        list.push_back(p);
+    return list;
+}
+
+// "libav ATSC A/52A (AC-3) encoder" came twice, so the second could never be chosen.
+TEST(RecordingCategories, NamesInACategoryAreUnique)
+{
+    for (const PlexoGuid category : {PlexoGuid PLEXO_CATEGORY_VIDEO_COMPRESSORS,
+                                     PlexoGuid PLEXO_CATEGORY_AUDIO_COMPRESSORS}) {
+        std::vector<std::string> list = categoryNames(category);
+        ASSERT_FALSE(list.empty());
+        std::sort(list.begin(), list.end());
+        EXPECT_EQ(std::adjacent_find(list.begin(), list.end()), list.end())
+            << "named twice: " << *std::adjacent_find(list.begin(), list.end());
+    }
+}
+
+// Installed here but unable to run (no OpenMAX hardware): it stopped the camera.
+TEST(RecordingCategories, EncodersThatCannotRunAreNotListed)
+{
+    GstElementFactory *omx = gst_element_factory_find("avenc_h264_omx");
+    if (!omx)
+        GTEST_SKIP() << "the OpenMAX encoder is not installed";
+    gst_object_unref(omx);
+    const auto list = categoryNames(PLEXO_CATEGORY_VIDEO_COMPRESSORS);
+    EXPECT_EQ(std::find(list.begin(), list.end(), "libav OpenMAX IL H.264 video encoder encoder"),
+              list.end());
 }
 
 TEST_F(Recording, StartRecordVideoWithoutRecordingFails)
