@@ -96,24 +96,28 @@ std::string forgedFile()
 TEST(VideoFiles, ThumbnailNeverWritesMoreThanTheToldSize)
 {
     const std::string path = forgedFile();
-    int width = 0, height = 0;
-    GetVideoFileSize(path.c_str(), &width, &height);
-    ASSERT_GT(width, 0);
-    ASSERT_GT(height, 0);
-    for (int run = 0; run < 4; ++run) {
-        int w = 0, h = 0;
-        GetVideoFileSize(path.c_str(), &w, &h);
-        EXPECT_EQ(w, width);
-        EXPECT_EQ(h, height);
-    }
-    // Exactly the told size, with a guard after it that must stay untouched.
-    std::vector<unsigned char> frame(size_t(width) * height * 4 + 64, 0xA5);
     const std::wstring wide(path.begin(), path.end());
-    EXPECT_EQ(GrabVideoThumbnail(wide.c_str(), frame.data()), 1);
-    for (size_t i = size_t(width) * height * 4; i < frame.size(); ++i)
-        ASSERT_EQ(frame[i], 0xA5) << "written past the told size at " << i;
-    std::vector<unsigned char> exact(size_t(width) * height * 4);
-    EXPECT_EQ(GrabVideoThumbnail(wide.c_str(), exact.data()), 1);
+    int firstWidth = 0, firstHeight = 0;
+    // The old answers changed from call to call: ask often, each time with a buffer of
+    // exactly the told size and a guard after it that must stay untouched.
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        int width = 0, height = 0;
+        GetVideoFileSize(path.c_str(), &width, &height);
+        ASSERT_GT(width, 0);
+        ASSERT_GT(height, 0);
+        if (!round) {
+            firstWidth = width;
+            firstHeight = height;
+        }
+        EXPECT_EQ(width, firstWidth);
+        EXPECT_EQ(height, firstHeight);
+        const size_t told = size_t(width) * height * 4;
+        std::vector<unsigned char> frame(told + 64, 0xA5);
+        EXPECT_EQ(GrabVideoThumbnail(wide.c_str(), frame.data()), 1);
+        for (size_t i = told; i < frame.size(); ++i)
+            ASSERT_EQ(frame[i], 0xA5) << "written past the told size at " << i;
+    }
     unlink(path.c_str());
 }
 
