@@ -10,6 +10,7 @@
 #include "state.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <cstring>
 #include <gst/gst.h>
@@ -25,16 +26,19 @@ namespace {
 struct CategoryEntry {
     PlexoGuid guid;
     Category category;
+    const char *name; // as GetCategoryInfo gives it
 };
 
+// In the order GetCategoryInfo lists them.
 const CategoryEntry categoryTable[] = {
-    {PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES, Category::AudioCaptureSources},
-    {PLEXO_CATEGORY_AUDIO_COMPRESSORS, Category::AudioCompressors},
-    {PLEXO_CATEGORY_AUDIO_RENDERERS, Category::AudioRenderers},
-    {PLEXO_CATEGORY_ALL_FILTERS, Category::AllFilters},
-    {PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES, Category::VideoCaptureSources},
-    {PLEXO_CATEGORY_VIDEO_COMPRESSORS, Category::VideoCompressors},
+    {PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES, Category::AudioCaptureSources, "Audio Capture Sources"},
+    {PLEXO_CATEGORY_AUDIO_COMPRESSORS, Category::AudioCompressors, "Audio Compressors"},
+    {PLEXO_CATEGORY_AUDIO_RENDERERS, Category::AudioRenderers, "Audio Renderers"},
+    {PLEXO_CATEGORY_ALL_FILTERS, Category::AllFilters, "DirectShow Filters"},
+    {PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES, Category::VideoCaptureSources, "Video Capture Sources"},
+    {PLEXO_CATEGORY_VIDEO_COMPRESSORS, Category::VideoCompressors, "Video Compressors"},
 };
+constexpr int kCategoryCount = int(std::size(categoryTable));
 
 bool sameGuid(const PlexoGuid &a, const PlexoGuid &b)
 {
@@ -81,12 +85,10 @@ int factoryNames(bool (*wanted)(const std::string &klass), std::vector<std::stri
 const PlexoGuid *categoryGuidsBelow4GiB()
 {
     static const PlexoGuid *const guids = []() -> const PlexoGuid * {
-        static const PlexoGuid table[6] = {
-            PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES, PLEXO_CATEGORY_AUDIO_COMPRESSORS,
-            PLEXO_CATEGORY_AUDIO_RENDERERS,       PLEXO_CATEGORY_ALL_FILTERS,
-            PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES, PLEXO_CATEGORY_VIDEO_COMPRESSORS,
-        };
-        if (uintptr_t(&table[5] + 1) <= 0xFFFFFFFFu)
+        static PlexoGuid table[kCategoryCount];
+        for (int i = 0; i < kCategoryCount; ++i)
+            table[i] = categoryTable[i].guid;
+        if (uintptr_t(&table[kCategoryCount - 1] + 1) <= 0xFFFFFFFFu)
             return table; // a 32-bit build
         const size_t page = size_t(sysconf(_SC_PAGESIZE));
         void *memory = MAP_FAILED;
@@ -188,18 +190,16 @@ PLEXO_API PlexoResult EnumCategoryFilters(const PlexoGuid *category, char *names
 
 PLEXO_API PlexoResult GetCategoryInfo(PlexoCategoryInfo *table, int *count)
 {
-    static const char *const names[6] = {"Audio Capture Sources", "Audio Compressors",
-                                         "Audio Renderers",       "DirectShow Filters",
-                                         "Video Capture Sources", "Video Compressors"};
+    using plexo::categoryTable;
     if (!table || !count)
         return PLEXO_E_POINTER;
     const PlexoGuid *guids = plexo::categoryGuidsBelow4GiB();
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < plexo::kCategoryCount; ++i) {
         table[i].category = guids ? uint32_t(uintptr_t(&guids[i])) : 0;
         std::memset(table[i].name, 0, sizeof table[i].name);
-        plexo::copyBounded(table[i].name, sizeof table[i].name, names[i]);
+        plexo::copyBounded(table[i].name, sizeof table[i].name, categoryTable[i].name);
     }
-    *count = 6;
+    *count = plexo::kCategoryCount;
     return PLEXO_S_OK;
 }
 
