@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,7 +81,7 @@ bool isBranchElementName(const char *name)
 }
 
 
-Branch *g_branch = nullptr;
+std::unique_ptr<Branch> g_branch; // the recording in progress, under the graph lock
 GstElement *g_pAudioSource = nullptr;
 
 GstPadProbeReturn gateProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
@@ -164,14 +165,12 @@ void addFirewall(GstElement *queue)
     gst_object_unref(pad);
 }
 
-// Set when the branch's first caps or frame reach the multiplexer.
+// Set when the branch's first frame reaches the multiplexer.
 std::atomic<bool> g_branchFlowing{false};
 
-GstPadProbeReturn noteFlowing(GstPad *, GstPadProbeInfo *info, gpointer)
+GstPadProbeReturn noteFlowing(GstPad *, GstPadProbeInfo *, gpointer)
 {
-    if (info->type & GST_PAD_PROBE_TYPE_BUFFER
-        || GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_CAPS) {
-        g_branchFlowing = true;
+    if (!g_branchFlowing.exchange(true)) {
         std::lock_guard lock(g_closeMutex);
         g_closed.notify_all();
     }
@@ -212,14 +211,12 @@ void removeIfEmpty(const std::string &path, ino_t ours)
         unlink(path.c_str());
 }
 
-// Takes out a branch that never received data.
-void abandonBranch(Branch *b)
+// Takes out a branch whose start failed.
+PlexoResult abandonBranch(std::unique_ptr<Branch> b)
 {
-    removeBranchElements(b);
+    removeBranchElements(b.get());
     removeIfEmpty(b->path, b->inode);
-    if (g_branch == b)
-        g_branch = nullptr;
-    delete b;
+    return PLEXO_E_FAIL;
 }
 
 bool teeCarriesJpeg()
@@ -257,6 +254,183 @@ bool teeIsFed()
     return linked;
 }
 
+// The queue, multiplexer and file writer, in the graph and linked, with the
+// probes that watch them; null when they cannot be made.
+std::unique_ptr<Branch> makeBranch(const std::string &path)
+{
+    auto b = std::make_unique<Branch>();
+    b->mux = gst_element_factory_make("avimux", "AVI Mux");
+    b->sink = gst_element_factory_make("filesink", "File Writer");
+    b->queue = gst_element_factory_make("queue", "Capture Queue");
+    if (!b->mux || !b->sink || !b->queue) {
+        logLine("***** SetOutputFileName fail! *****");
+        for (GstElement *e : {b->mux, b->sink, b->queue})
+            if (e)
+                gst_object_unref(gst_object_ref_sink(e));
+        return nullptr;
+    }
+    b->path = path;
+    g_object_set(b->sink, "location", b->path.c_str(), "async", FALSE, nullptr);
+    g_object_set(b->queue, "max-size-buffers", 0, "max-size-bytes", 0, "max-size-time",
+                 guint64(3 * GST_SECOND), nullptr);
+    gst_bin_add_many(GST_BIN(g_pGraph), b->queue, b->mux, b->sink, nullptr);
+    GstPad *sinkPad = gst_element_get_static_pad(b->sink, "sink");
+    gst_pad_add_probe(sinkPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, eosProbe, nullptr, nullptr);
+    gst_object_unref(sinkPad);
+    gst_element_link(b->mux, b->sink);
+    addFirewall(b->queue);
+    addGate(b->queue, &b->videoGate);
+    return b;
+}
+
+// Queue → [decoder → converter → encoder] → multiplexer's video input.
+bool buildVideoBranch(Branch &b, const char *videoCodec)
+{
+    // A name not offered (the stored default "Microsoft Video 1" among them)
+    // records compressed all the same: raw video only when no name is given.
+    Compressor compressor;
+    if (videoCodec && findCompressor(CompressorKind::Video, videoCodec, &compressor)) {
+        if (!compressor.automatic || !teeCarriesJpeg())
+            b.codec = makeCompressor(compressor, "Video Codec");
+        if (!b.codec && !compressor.automatic)
+            logLine("***** Get Video Codec Filter fail! *****");
+    } else if (videoCodec) {
+        logLine("***** Get Video Codec Filter fail! *****");
+    }
+    // The multiplexer's video input, asked for by name (a plain link can take an audio input).
+    GstPad *muxVideo = gst_element_request_pad_simple(b.mux, "video_%u");
+    if (muxVideo)
+        gst_pad_add_probe(muxVideo, GST_PAD_PROBE_TYPE_BUFFER, noteFlowing, nullptr, nullptr);
+    GstElement *last = b.queue;
+    bool linked = true;
+    if (b.codec) {
+        if (!addToGraph(b.codec)) {
+            logLine("***** Add Video Codec Filter fail! *****");
+            gst_object_unref(gst_object_ref_sink(b.codec));
+            b.codec = nullptr;
+            if (muxVideo)
+                gst_object_unref(muxVideo);
+            return false;
+        }
+        // The encoder takes raw frames: decode the camera's JPEG first.
+        b.convert = gst_element_factory_make("videoconvert", "Capture Convert");
+        addToGraph(b.convert);
+        if (teeCarriesJpeg()) {
+            b.decoder = kestrix::capture::createJpegDecoder("Capture Decoder");
+            addToGraph(b.decoder);
+            linked = gst_element_link_many(b.queue, b.decoder, b.convert, b.codec, nullptr);
+        } else {
+            linked = gst_element_link_many(b.queue, b.convert, b.codec, nullptr);
+        }
+        if (!linked)
+            logLine("***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
+        last = b.codec;
+    }
+    if (linked) {
+        GstPad *lastSrc = gst_element_get_static_pad(last, "src");
+        linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
+        gst_object_unref(lastSrc);
+        if (!linked)
+            logLine(b.codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
+                            : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+    }
+    if (muxVideo)
+        gst_object_unref(muxVideo);
+    return linked;
+}
+
+// Audio source → queue → converter → resampler → [encoder] → multiplexer's audio input.
+bool buildAudioBranch(Branch &b, const char *audioDevice)
+{
+    g_pAudioSource = createAudioSource(audioDevice, "Audio Capture Sources");
+    if (!g_pAudioSource || !addToGraph(g_pAudioSource)) {
+        if (g_pAudioSource)
+            gst_object_unref(gst_object_ref_sink(g_pAudioSource));
+        g_pAudioSource = nullptr;
+        return false;
+    }
+    b.audioCodec = createCompressor(CompressorKind::Audio, "GSM 6.10", "Audio Codec");
+    if (!b.audioCodec)
+        logLine("***** Get Audio Codec Filter fail! *****"); // recorded uncompressed
+    b.audioQueue = gst_element_factory_make("queue", "Audio Queue");
+    b.audioConvert = gst_element_factory_make("audioconvert", nullptr);
+    b.audioResample = gst_element_factory_make("audioresample", nullptr);
+    gst_bin_add_many(GST_BIN(g_pGraph), b.audioQueue, b.audioConvert, b.audioResample, nullptr);
+    GstElement *audioLast = b.audioResample;
+    bool audioLinked = gst_element_link(g_pAudioSource, b.audioQueue)
+                       && gst_element_link_many(b.audioQueue, b.audioConvert, b.audioResample,
+                                                nullptr);
+    if (b.audioCodec) {
+        addToGraph(b.audioCodec);
+        audioLinked = audioLinked && gst_element_link(b.audioResample, b.audioCodec);
+        if (!audioLinked)
+            logLine("***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
+        audioLast = b.audioCodec;
+    }
+    GstPad *muxAudio = gst_element_request_pad_simple(b.mux, "audio_%u");
+    GstPad *convertSrc = gst_element_get_static_pad(audioLast, "src");
+    audioLinked = audioLinked && muxAudio && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
+    if (!audioLinked && b.audioCodec)
+        logLine("***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
+    gst_object_unref(convertSrc);
+    if (muxAudio)
+        gst_object_unref(muxAudio);
+    if (audioLinked)
+        addGate(b.audioQueue, &b.audioGate);
+    return audioLinked;
+}
+
+// The stream-start controls of the variants.
+void armGates(Branch &b, Variant variant)
+{
+    switch (variant) {
+    case Variant::Immediate:
+        break;
+    case Variant::Uvc:
+        b.audioGate.startAt = 10 * GST_SECOND;
+        b.videoGate.startAt = kHeld;
+        break;
+    case Variant::Plover:
+        b.audioGate.startAt = 12 * GST_SECOND;
+        b.videoGate.startAt = 12 * GST_SECOND;
+        break;
+    }
+}
+
+// Lets the camera's frames and the sound in; false when the branch cannot
+// take them.
+bool runBranch(Branch &b, Variant variant)
+{
+    // Everything downstream runs before the camera's frames and the sound
+    // are let in, so no element meets data in the wrong state.
+    for (GstElement *e : {b.sink, b.mux, b.codec, b.convert, b.decoder, b.queue, b.audioCodec,
+                          b.audioResample, b.audioConvert, b.audioQueue})
+        if (e)
+            gst_element_sync_state_with_parent(e);
+    if (connectTeeOutput(0, b.queue) != PLEXO_S_OK) {
+        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+        return false;
+    }
+    if (g_pAudioSource)
+        gst_element_sync_state_with_parent(g_pAudioSource);
+    GstState current = GST_STATE_NULL;
+    gst_element_get_state(g_pGraph, &current, nullptr, 0);
+    if (current == GST_STATE_PLAYING || runGraph(5000) == PLEXO_S_OK)
+        g_PreviewState = 3;
+    // An encoder that cannot take the stream fails as soon as it meets it:
+    // the start reports that instead of a recording that writes nothing. A
+    // held stream has no frame to show it yet; the event poll reports it later.
+    std::unique_lock closeLock(g_closeMutex);
+    if (variant == Variant::Immediate)
+        g_closed.wait_for(closeLock, kStartCheck,
+                          [] { return g_branchFailed || g_branchBroken || g_branchFlowing; });
+    if (g_branchFailed || g_branchBroken) {
+        logLine("***** Connect g_pVideoCodec <-> g_pAviMux fail! *****");
+        return false;
+    }
+    return true;
+}
+
 PlexoResult startCapture(Variant variant, const wchar_t *file, const char *videoCodec,
                          const char *audioDevice)
 {
@@ -275,20 +449,6 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         logLine("***** SetOutputFileName fail! *****");
         return PLEXO_E_FAIL;
     }
-    auto *b = new Branch;
-    b->mux = gst_element_factory_make("avimux", "AVI Mux");
-    b->sink = gst_element_factory_make("filesink", "File Writer");
-    b->queue = gst_element_factory_make("queue", "Capture Queue");
-    if (!b->mux || !b->sink || !b->queue) {
-        logLine("***** SetOutputFileName fail! *****");
-        for (GstElement *e : {b->mux, b->sink, b->queue})
-            if (e)
-                gst_object_unref(gst_object_ref_sink(e));
-        delete b;
-        return PLEXO_E_FAIL;
-    }
-    b->path = wideToUtf8(file, kMaxPathCharacters);
-    g_object_set(b->sink, "location", b->path.c_str(), "async", FALSE, nullptr);
     {
         std::lock_guard closeLock(g_closeMutex);
         g_eosReached = false;
@@ -297,162 +457,18 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         g_branchFlowing = false;
     }
     g_failureReported = false;
-    g_object_set(b->queue, "max-size-buffers", 0, "max-size-bytes", 0, "max-size-time",
-                 guint64(3 * GST_SECOND), nullptr);
-    gst_bin_add_many(GST_BIN(g_pGraph), b->queue, b->mux, b->sink, nullptr);
-    g_branch = b;
-    GstPad *sinkPad = gst_element_get_static_pad(b->sink, "sink");
-    gst_pad_add_probe(sinkPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, eosProbe, b, nullptr);
-    gst_object_unref(sinkPad);
-    gst_element_link(b->mux, b->sink);
-    addFirewall(b->queue);
-    addGate(b->queue, &b->videoGate);
-
-    // A name not offered (the stored default "Microsoft Video 1" among them)
-    // records compressed all the same: raw video only when no name is given.
-    Compressor compressor;
-    if (videoCodec && findCompressor(CompressorKind::Video, videoCodec, &compressor)) {
-        if (!compressor.automatic || !teeCarriesJpeg())
-            b->codec = makeCompressor(compressor, "Video Codec");
-        if (!b->codec && !compressor.automatic)
-            logLine("***** Get Video Codec Filter fail! *****");
-    } else if (videoCodec) {
-        logLine("***** Get Video Codec Filter fail! *****");
-    }
-    // The multiplexer's video input, asked for by name (a plain link can take an audio input).
-    GstPad *muxVideo = gst_element_request_pad_simple(b->mux, "video_%u");
-    if (muxVideo)
-        gst_pad_add_probe(muxVideo,
-                          GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-                          noteFlowing, nullptr, nullptr);
-    GstElement *last = b->queue;
-    bool linked = true;
-    if (b->codec) {
-        if (!addToGraph(b->codec)) {
-            logLine("***** Add Video Codec Filter fail! *****");
-            b->codec = nullptr;
-            abandonBranch(b);
-            return PLEXO_E_FAIL;
-        }
-        // The encoder takes raw frames: decode the camera's JPEG first.
-        b->convert = gst_element_factory_make("videoconvert", "Capture Convert");
-        addToGraph(b->convert);
-        if (teeCarriesJpeg()) {
-            b->decoder = kestrix::capture::createJpegDecoder("Capture Decoder");
-            addToGraph(b->decoder);
-            linked = gst_element_link_many(b->queue, b->decoder, b->convert, b->codec, nullptr);
-        } else {
-            linked = gst_element_link_many(b->queue, b->convert, b->codec, nullptr);
-        }
-        if (!linked)
-            logLine("***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
-        last = b->codec;
-    }
-    if (linked) {
-        GstPad *lastSrc = gst_element_get_static_pad(last, "src");
-        linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
-        gst_object_unref(lastSrc);
-        if (!linked)
-            logLine(b->codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
-                             : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
-    }
-    if (muxVideo)
-        gst_object_unref(muxVideo);
-    if (!linked) {
-        abandonBranch(b);
+    std::unique_ptr<Branch> b = makeBranch(wideToUtf8(file, kMaxPathCharacters));
+    if (!b)
         return PLEXO_E_FAIL;
-    }
-
-    if (audioDevice) {
-        g_pAudioSource = createAudioSource(audioDevice, "Audio Capture Sources");
-        if (!g_pAudioSource || !addToGraph(g_pAudioSource)) {
-            if (g_pAudioSource)
-                gst_object_unref(gst_object_ref_sink(g_pAudioSource));
-            g_pAudioSource = nullptr;
-            abandonBranch(b);
-            return PLEXO_E_FAIL;
-        }
-        b->audioCodec = createCompressor(CompressorKind::Audio, "GSM 6.10", "Audio Codec");
-        if (!b->audioCodec)
-            logLine("***** Get Audio Codec Filter fail! *****"); // recorded uncompressed
-        b->audioQueue = gst_element_factory_make("queue", "Audio Queue");
-        b->audioConvert = gst_element_factory_make("audioconvert", nullptr);
-        b->audioResample = gst_element_factory_make("audioresample", nullptr);
-        gst_bin_add_many(GST_BIN(g_pGraph), b->audioQueue, b->audioConvert, b->audioResample,
-                         nullptr);
-        GstElement *audioLast = b->audioResample;
-        bool audioLinked = gst_element_link(g_pAudioSource, b->audioQueue)
-                           && gst_element_link_many(b->audioQueue, b->audioConvert,
-                                                    b->audioResample, nullptr);
-        if (b->audioCodec) {
-            addToGraph(b->audioCodec);
-            audioLinked = audioLinked && gst_element_link(b->audioResample, b->audioCodec);
-            if (!audioLinked)
-                logLine("***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
-            audioLast = b->audioCodec;
-        }
-        GstPad *muxAudio = gst_element_request_pad_simple(b->mux, "audio_%u");
-        GstPad *convertSrc = gst_element_get_static_pad(audioLast, "src");
-        audioLinked = audioLinked && muxAudio
-                      && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
-        if (!audioLinked && b->audioCodec)
-            logLine("***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
-        gst_object_unref(convertSrc);
-        if (muxAudio)
-            gst_object_unref(muxAudio);
-        if (!audioLinked) {
-            abandonBranch(b);
-            return PLEXO_E_FAIL;
-        }
-        addGate(b->audioQueue, &b->audioGate);
-    }
-
-    switch (variant) {
-    case Variant::Immediate:
-        break;
-    case Variant::Uvc:
-        b->audioGate.startAt = 10 * GST_SECOND;
-        b->videoGate.startAt = kHeld;
-        break;
-    case Variant::Plover:
-        b->audioGate.startAt = 12 * GST_SECOND;
-        b->videoGate.startAt = 12 * GST_SECOND;
-        break;
-    }
-    // Everything downstream runs before the camera's frames and the sound
-    // are let in, so no element meets data in the wrong state.
-    for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
-                          b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue})
-        if (e)
-            gst_element_sync_state_with_parent(e);
-    if (connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
-        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
-        abandonBranch(b);
-        return PLEXO_E_FAIL;
-    }
-    if (g_pAudioSource)
-        gst_element_sync_state_with_parent(g_pAudioSource);
-    GstState current = GST_STATE_NULL;
-    gst_element_get_state(g_pGraph, &current, nullptr, 0);
-    if (current == GST_STATE_PLAYING || runGraph(5000) == PLEXO_S_OK)
-        g_PreviewState = 3;
-    // An encoder that cannot take the stream fails as soon as it meets it:
-    // the start reports that instead of a recording that writes nothing.
-    bool failed;
-    {
-        std::unique_lock closeLock(g_closeMutex);
-        g_closed.wait_for(closeLock, kStartCheck,
-                          [] { return g_branchFailed || g_branchBroken || g_branchFlowing; });
-        failed = g_branchFailed || g_branchBroken;
-    }
-    if (failed) {
-        logLine("***** Connect g_pVideoCodec <-> g_pAviMux fail! *****");
-        abandonBranch(b);
-        return PLEXO_E_FAIL;
-    }
+    if (!buildVideoBranch(*b, videoCodec) || (audioDevice && !buildAudioBranch(*b, audioDevice)))
+        return abandonBranch(std::move(b));
+    armGates(*b, variant);
+    if (!runBranch(*b, variant))
+        return abandonBranch(std::move(b));
     struct stat st;
     if (stat(b->path.c_str(), &st) == 0)
         b->inode = st.st_ino;
+    g_branch = std::move(b);
     return PLEXO_S_OK;
 }
 
@@ -460,10 +476,9 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
 
 void finaliseRecording()
 {
-    Branch *b = g_branch;
+    const std::unique_ptr<Branch> b = std::move(g_branch);
     if (!b)
         return;
-    g_branch = nullptr;
     b->videoGate.startAt = 0; // let the end-of-stream through a held stream's gate
     b->audioGate.startAt = 0;
     // In a paused or stopped graph the end-of-stream would wait in the file
@@ -499,12 +514,11 @@ void finaliseRecording()
         g_closed.wait_for(lock, kCloseTimeout, [] { return g_eosReached || g_branchFailed; });
         closedCleanly = g_eosReached && !g_branchFailed;
     }
-    removeBranchElements(b);
+    removeBranchElements(b.get());
     removeIfEmpty(b->path, b->inode); // a disk full from the start: nothing to keep
     // A full disk or a stalled writer leaves the headers unfinished: mend them.
     if (!closedCleanly && !repairAvi(b->path))
         logLine("recording: %s could not be made playable", b->path.c_str());
-    delete b;
 }
 
 void releaseAudioSource()
@@ -539,7 +553,7 @@ bool recordingBranchBroken()
 
 PlexoResult recordingFileProblem()
 {
-    const Branch *b = g_branch;
+    const Branch *b = g_branch.get();
     if (!b || !b->inode)
         return PLEXO_S_OK;
     struct stat st;
@@ -584,7 +598,7 @@ PLEXO_API PlexoResult StartRecordVideo(void)
     Branch *b;
     {
         std::lock_guard lock(graphMutex());
-        b = g_branch;
+        b = g_branch.get();
         if (!b) {
             logLine("pInPin1 QueryInterface IID_IAMStreamControl fail !!! ");
             return PLEXO_E_FAIL;
@@ -593,7 +607,7 @@ PLEXO_API PlexoResult StartRecordVideo(void)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::lock_guard lock(graphMutex());
-    if (g_branch == b)
+    if (g_branch.get() == b)
         b->audioGate.startAt = 0;
     return PLEXO_S_OK;
 }
