@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 struct Probe {
     std::string streams; // codec_type:codec_name per stream, comma separated
@@ -68,6 +69,7 @@ protected:
         ReleaseDirectXObject();
         std::remove(path.c_str());
     }
-    std::string path = testing::TempDir() + "plexo-recording-test.avi";
+    // Per process: test runs of several builds share the temporary folder.
+    std::string path = testing::TempDir() + "plexo-recording-test-" + std::to_string(getpid()) + ".avi";
 };
 

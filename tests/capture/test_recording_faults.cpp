@@ -232,7 +232,7 @@ namespace {
 // A disk already full when the recording starts left an empty .avi behind.
 TEST_F(Recording, FullDiskFromTheStartLeavesNoEmptyFile)
 {
-    const std::string mountPoint = testing::TempDir() + "plexo-full-from-start";
+    const std::string mountPoint = testing::TempDir() + "plexo-full-from-start-" + std::to_string(getpid());
     mkdir(mountPoint.c_str(), 0700);
     if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "mounting a small tmpfs is not allowed here";
