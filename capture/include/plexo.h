@@ -139,7 +139,9 @@ PLEXO_API PlexoResult GetDirectXObject_VMR7(PlexoWindowId notifyWindow, PlexoWin
 PLEXO_API PlexoResult ReleaseDirectXObject(void);
 /* Removes every element of the graph and drops the recording's audio source. 0. */
 PLEXO_API PlexoResult ReleaseDirectXObject_Audio(void);
-/* Stops the graph and unlinks the camera, Smart Tee, decoders and renderer. 0. */
+/* Closes a recording, stops the graph and unlinks the camera, Smart Tee,
+   decoders and renderer. Returns the last unlink's result: 0, or
+   PLEXO_E_FAIL when it failed (0 when nothing was linked). */
 PLEXO_API PlexoResult BreakPinConnection(void);
 
 /* ---- Preview and formats -------------------------------------------------- */
@@ -178,7 +180,9 @@ PLEXO_API PlexoResult PauseStream(void);
    *state; 0 or the error of the state change. */
 PLEXO_API PlexoResult ChangePreviewState(int stop, int *state);
 /* Chooses format formatIndex at fps (100: its own rate) for the camera
-   source; 0 or PLEXO_E_FAIL. */
+   source, before a preview chain is built; 0, PLEXO_E_FAIL, or 0x80040224
+   once a chain is built (release the graph and build it again to change the
+   format). */
 PLEXO_API PlexoResult SetStreamFormat(int formatIndex, int fps);
 /* Writes the number of formats to *count and format formatIndex as
    "MJPG,1024x768" (or "Invalid" for an unusual width; at most 28 characters)
@@ -201,8 +205,10 @@ PLEXO_API void VideoWindow_Hide(void);
 PLEXO_API PlexoResult RepaintFullScreenVideo(void);
 /* Collects the graph's pending errors: returns the last one's code
    (0x80070070 disk full, 0x80070002 file cannot be opened, 0x800703EE the
-   file went away, PLEXO_E_FAIL otherwise) or 0; stops at a lost camera.
-   A recording hit by an error or a lost camera is closed properly.
+   file went away, PLEXO_E_FAIL otherwise, also for a recording whose
+   encoder or writer stopped without an error of its own) or 0; stops at a
+   lost camera. A recording hit by an error or a lost camera is closed
+   properly, and its failure is reported once.
    PLEXO_E_POINTER without a graph. */
 PLEXO_API PlexoResult OnHandleGraphEvent(void);
 
@@ -224,13 +230,19 @@ PLEXO_API PlexoResult OnCaptureBitmap(void);
 /* ---- Recording ------------------------------------------------------------ */
 
 /* Records the Smart Tee's capture output into the AVI file (UTF-32 path of
-   at most 255 characters), through the video encoder of that friendly name
-   when given and found (else the camera's frames as they are), with sound
-   from the named audio capture source when given (uncompressed PCM).
-   StartCaptureVideo records at once; _UVC holds the video until
+   at most 255 characters), with sound from the named audio capture source
+   when given (uncompressed PCM). videoCodec: a friendly name of the "Video
+   Compressors" list; a name not in it (the default "Microsoft Video 1"
+   among them) means its first, automatic entry: the camera's own MJPEG
+   frames when the Smart Tee carries them, else JPEG encoding. Only a null
+   videoCodec records the frames as they are (raw when decoded before the
+   Smart Tee). StartCaptureVideo records at once; _UVC holds the video until
    StartRecordVideo (sound from 10 s); _Plover starts both at 12 s of stream
-   time. 0, PLEXO_E_POINTER for a null file, PLEXO_E_FAIL when the branch
-   cannot be built or the audio source is unknown. */
+   time. 0; PLEXO_E_POINTER for a null file; PLEXO_E_INVALIDARG for an empty
+   path or one over 255 characters; PLEXO_E_FAIL without a preview chain
+   feeding the Smart Tee, when the branch cannot be built, when its encoder
+   refuses the stream within 3 seconds, or for an unknown audio source. A
+   start that fails leaves no empty file behind and never stops the preview. */
 PLEXO_API PlexoResult StartCaptureVideo(const wchar_t *file, const char *videoCodec,
                                         const char *audioDevice);
 PLEXO_API PlexoResult StartCaptureVideo_UVC(const wchar_t *file, const char *videoCodec,
@@ -245,10 +257,13 @@ PLEXO_API PlexoResult StartCaptureVideo_Plover(const wchar_t *file, const char *
    libplexo_dialogs.so beside the library), PLEXO_E_POINTER for a null name. */
 PLEXO_API PlexoResult ShowCompressCodecConfiguration(PlexoWindowId owner, const char *codecName);
 
-/* One row of GetCategoryInfo's table. */
+/* One row of GetCategoryInfo's table: 132 bytes on every build. category is
+   the address of the category's PlexoGuid, kept below 4 GiB so that it fits
+   32 bits; read it as (const PlexoGuid *)(uintptr_t)row.category (0 when no
+   such memory could be had). It stays valid for the life of the process. */
 typedef struct PlexoCategoryInfo {
-    const PlexoGuid *category; /* valid for the life of the process */
-    char name[128];            /* NUL-padded */
+    uint32_t category;
+    char name[128]; /* NUL-padded */
 } PlexoCategoryInfo;
 
 /* Fills table (room for 6 rows) with the device categories and their names
@@ -264,14 +279,28 @@ PLEXO_API PlexoResult StopCaptureVideo(void);
 
 /* ---- Video files ---------------------------------------------------------- */
 
-/* Writes the picture size of a video file; 0 x 0 when it cannot be read. */
+/* Writes the size of the first picture of a video file (which a forged or
+   mixed file's header may not tell); 0 x 0 when it cannot be read. */
 PLEXO_API void GetVideoFileSize(const char *file, int *width, int *height);
 /* Decodes the first frame of a video file into frame (width x height x 4
-   bytes of BGRx, rows bottom-up; size from GetVideoFileSize). Returns 1 when
+   bytes of BGRx, rows bottom-up; size from GetVideoFileSize: the picture is
+   scaled to the size it last told for that path, so no more is ever
+   written, even when the file changed in between). Returns 1 when
    a frame was delivered, 0x80070002 for a missing file, 0x800705B4 when no
    frame came within 5 seconds, PLEXO_E_POINTER for null arguments,
    PLEXO_E_FAIL when the file does not decode. */
 PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame);
+/* Makes an AVI recording that was cut short (killed process, power loss, full
+   disk) playable: keeps its complete frames, drops a torn last one, writes
+   the true sizes and an index. Safe on any file: anything but a regular AVI
+   file it understands is left untouched. Returns 0 when the file is whole or
+   was repaired; 0x80070002 when it does not exist; 0x80070005 when it cannot
+   be written; 0x80070020 when another process (or this one) still has it
+   open, or, where that cannot be known, it changed in the last 3 seconds;
+   0x8007000D when it is not a regular AVI file this repair understands;
+   PLEXO_E_FAIL when writing failed; PLEXO_E_POINTER for a null or empty path.
+   path is UTF-8. */
+PLEXO_API int RepairVideoFile(const char *path);
 /* ---- Register access ------------------------------------------------------ */
 
 /* Vendor registers of the graph's camera: a 16-bit address and one value
@@ -392,6 +421,91 @@ PLEXO_API int CAM_QueryPower(int *power);
    camera changes state. */
 PLEXO_API int OldModel_SetPower(int power);
 PLEXO_API int OldModel_QueryPower(int *power);
+
+/* ---- Overlay drawing ------------------------------------------------------ */
+
+/* A picture the caller owns, read or written by the overlay exports: width x
+   height pixels of 32 bits, 0x00RRGGBB in native byte order (B, G, R, x in
+   memory, as the frame store's BGRx), top row first, rows stride bytes apart.
+   stride is a multiple of 4 and at least 4 x width. */
+typedef struct PlexoSurface {
+    unsigned char *pixels;
+    int32_t width;
+    int32_t height;
+    int32_t stride;
+} PlexoSurface;
+
+/* Annotation drawing on the surface of an overlay stage in the video path,
+   with a backing copy of it. No graph of this library inserts such a stage:
+   until one is present the exports here draw nothing and return 1
+   (BlendBitmap 0; GDIDCSize still records the size).
+   White (0xFFFFFF) is the overlay's transparent colour. Drawing is aliased.
+   Colours are indices: 0 black, 1 blue, 2 red, 3 green, 4 light grey,
+   5 magenta, 6 cyan, 7 yellow. Pens are width + 1 pixels wide.
+   Results of the exports returning int (but GDIDCSize and BlendBitmap):
+   0 done; 1 no overlay present (nothing drawn); 2 bad argument (an unknown
+   tool, a colour index outside 0-7, a negative width, an unusable surface:
+   nothing drawn); 3 the overlay refused (its surface or erase failed) or
+   memory ran out; 4 nothing stored to recover. */
+
+/* Starts a stroke at (x, y): enables drawing and sets anchor and last point. */
+PLEXO_API int GDIOverlay_MouseDown(int x, int y);
+/* Draws to (x, y) with a tool: 2 free line from the last point; 3 line,
+   4 ellipse, 5 rectangle from the anchor (rubber band: the previous shape's
+   pixels come back from the backing copy, white where there is none);
+   6 eraser, a white square of side 6 x (width + 1) centred on the point,
+   framed in the colour until the stroke ends. (x, y) becomes the last point. */
+PLEXO_API int GDIOverlay_MouseMove(int tool, int colour, int width, int x, int y);
+/* Ends the stroke (an eraser frame is cleared) and stores the surface in the
+   backing copy. */
+PLEXO_API int GDIOverlay_MouseUp(int x, int y);
+/* Draws a filled circle of radius 2 x width at (x, y) in the colour. */
+PLEXO_API int GDILaser(int reserved, int colour, int width, int x, int y);
+/* Sets the surface size the backing copy and DCtoImage use (until it is set,
+   or when not positive, the overlay surface's own size). Returns width. */
+PLEXO_API int GDIDCSize(int width, int height);
+/* Draws a dashed magenta ellipse, pen width 3, in (100, 100)-(500, 500).
+   Returns 1 when drawn, 0 without an overlay. */
+PLEXO_API int BlendBitmap(void);
+/* Replaces the backing copy with surface (the overlay's own when null). */
+PLEXO_API int BackStore(const PlexoSurface *surface);
+/* Has the overlay erase its surface and drops the backing copy. 3 when the
+   erase failed (the copy is dropped all the same). */
+PLEXO_API int ClearDC(void);
+/* Copies the overlay surface into destination (the parts both cover). */
+PLEXO_API int DCtoImage(PlexoSurface *destination);
+/* Copies source onto the overlay surface and stores it in the backing copy. */
+PLEXO_API int ImagetoDC(const PlexoSurface *source);
+/* Copies the backing copy back onto the overlay surface; 4 without one. */
+PLEXO_API int Recover_Annotation(void);
+/* As Recover_Annotation, stretched for a change of video size: code 4, 5, 6
+   take 1600x1200, 1280x960, 1280x800 of the copy onto 1024x768; 7, 8, 9 take
+   1024x768 onto 1600x1200, 1280x960, 1280x800; other codes copy unscaled. */
+PLEXO_API int Recover_Annotation_Resize(int code);
+
+/* ---- Microphone ----------------------------------------------------------- */
+
+/* The recording level of a sound device's microphone, through its mixer.
+   Volumes run from 0 (the control's minimum) to 65535 (its maximum).
+   InitializeMicVolume finds the sound device whose name equals deviceName
+   (case-insensitive; the first of equal names; on Linux the ALSA card's name
+   as "arecord -l" shows it) and its microphone line (a mixer element named
+   "Mic" or "Microphone", or ending in " Mic" or " Microphone"), and takes the
+   capture volume of that line, else that of the "Capture" line. notify is not
+   used. A second call replaces the first. Returns 0 ready, 1 no sound device
+   of that name (or a null name), 2 its mixer could not be opened, 3 it has
+   no microphone line, 4 neither line has a usable capture volume, 5 out of
+   memory. */
+PLEXO_API int InitializeMicVolume(PlexoWindowId notify, const char *deviceName);
+/* Forgets the mixer; returns 0. */
+PLEXO_API int UninitializeMicVolume(void);
+/* Sets every channel of the control to volume. 0 done; 1 not initialised or
+   the control cannot be read; 2 the write failed or volume is outside 0-65535. */
+PLEXO_API int SetMicVolume(int volume);
+/* Writes the first channel's volume (a value set through SetMicVolume reads
+   back as it was set while the control keeps its level). 0 done; 1 not
+   initialised, a null pointer or the control cannot be read. */
+PLEXO_API int GetMicVolume(int *volume);
 
 /* ---- Wireless ------------------------------------------------------------- */
 

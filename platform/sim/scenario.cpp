@@ -2,13 +2,61 @@
 // Reading scenario files; the format is described in README.md beside this file.
 #include "sim/scenario.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrix::platform::sim {
 
 namespace {
+
+// Far above any real scenario; a mistaken path (a device, a disk image) must not fill memory.
+constexpr off_t kMaxScenarioBytes = 1 << 20;
+
+// Only a regular file: a FIFO or a character device would block or never end.
+bool readScenarioFile(const std::string &path, std::string *text, std::string *error)
+{
+    // Non-blocking, so opening a FIFO with no writer returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno == ENOENT ? "no scenario named \"" + path + "\" and no such file"
+                                 : "cannot open scenario file \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    bool ok = false;
+    if (::fstat(fd, &st) != 0) {
+        *error = "cannot read scenario file \"" + path + "\": " + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        *error = "scenario \"" + path + "\" is not a regular file";
+    } else if (st.st_size > kMaxScenarioBytes) {
+        *error = "scenario file \"" + path + "\" is larger than 1 MiB";
+    } else {
+        text->clear();
+        char block[8192];
+        ssize_t n = 0;
+        while (off_t(text->size()) <= kMaxScenarioBytes
+               && (n = ::read(fd, block, sizeof block)) != 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
+            text->append(block, size_t(n));
+        }
+        if (n < 0)
+            *error = "cannot read scenario file \"" + path + "\": " + std::strerror(errno);
+        else if (off_t(text->size()) > kMaxScenarioBytes)
+            *error = "scenario file \"" + path + "\" is larger than 1 MiB"; // grew while read
+        else
+            ok = true;
+    }
+    ::close(fd);
+    return ok;
+}
 
 std::string trim(const std::string &text)
 {
@@ -83,6 +131,60 @@ bool parseFormats(const std::string &text, std::vector<VideoFormat> *formats)
         formats->push_back(format);
     }
     return true;
+}
+
+bool parseLong(const std::string &text, long *value)
+{
+    char *end = nullptr;
+    errno = 0;
+    *value = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' && errno == 0;
+}
+
+// "Internal Mic volume 0 31 channels 2 switch": the name runs up to the first keyword.
+bool parseMixerElement(const std::string &text, MixerElementConfig *config)
+{
+    const auto parts = words(text);
+    size_t i = 0;
+    std::string name;
+    auto keyword = [](const std::string &w) {
+        return w == "volume" || w == "channels" || w == "switch" || w == "inactive";
+    };
+    for (; i < parts.size() && !keyword(parts[i]); ++i)
+        name += (name.empty() ? "" : " ") + parts[i];
+    if (name.empty())
+        return false;
+    config->element.name = name;
+    long channels = 1;
+    for (; i < parts.size(); ++i) {
+        if (parts[i] == "volume" && i + 2 < parts.size()) {
+            if (!parseLong(parts[i + 1], &config->minimum) || !parseLong(parts[i + 2], &config->maximum)
+                || config->minimum >= config->maximum)
+                return false;
+            config->element.captureVolume = true;
+            i += 2;
+        } else if (parts[i] == "channels" && i + 1 < parts.size()) {
+            if (!parseLong(parts[++i], &channels) || channels < 1 || channels > 8)
+                return false;
+        } else if (parts[i] == "switch") {
+            config->element.captureSwitch = true;
+        } else if (parts[i] == "inactive") {
+            config->element.active = false;
+        } else {
+            return false;
+        }
+    }
+    config->element.captureChannels = config->element.captureVolume ? int(channels) : 0;
+    return true;
+}
+
+MixerElementConfig defaultMicrophoneElement()
+{
+    MixerElementConfig config;
+    config.element = {"Mic", 0, true, true, true, 1};
+    config.minimum = 0;
+    config.maximum = 127;
+    return config;
 }
 
 } // namespace
@@ -177,6 +279,13 @@ bool parseScenario(const std::string &text, Scenario *scenario, std::string *err
             device.diskModel = value;
         } else if (key == "microphone") {
             device.microphone = value;
+        } else if (key == "mixer") {
+            MixerElementConfig element;
+            if (!parseMixerElement(value, &element))
+                return fail("mixer wants NAME [volume MIN MAX] [channels N] [switch] [inactive]");
+            for (const auto &seen : device.mixer)
+                element.element.index += seen.element.name == element.element.name;
+            device.mixer.push_back(element);
         } else if (key == "wireless") {
             const auto space2 = value.find_first_of(" \t");
             WirelessLink link;
@@ -190,6 +299,9 @@ bool parseScenario(const std::string &text, Scenario *scenario, std::string *err
         }
     }
 
+    for (auto &device : result.devices)
+        if (!device.microphone.empty() && device.mixer.empty())
+            device.mixer.push_back(defaultMicrophoneElement());
     for (const auto &device : result.devices)
         if (device.startsInStorage && !device.hasStorageMode) {
             if (error)
@@ -210,15 +322,13 @@ bool loadScenario(const std::string &nameOrPath, Scenario *scenario, std::string
             return true;
         }
     }
-    std::ifstream file(nameOrPath);
-    if (!file) {
+    std::string text, why;
+    if (!readScenarioFile(nameOrPath, &text, &why)) {
         if (error)
-            *error = "no scenario named \"" + nameOrPath + "\" and no such file";
+            *error = why;
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!parseScenario(text.str(), scenario, error))
+    if (!parseScenario(text, scenario, error))
         return false;
     const auto slash = nameOrPath.find_last_of('/');
     scenario->name = nameOrPath.substr(slash == std::string::npos ? 0 : slash + 1);
