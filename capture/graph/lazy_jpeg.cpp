@@ -131,7 +131,7 @@ gpointer lazyMap(GstMemory *memory, gsize, GstMapFlags)
 
 void lazyUnmap(GstMemory *) {}
 
-// Writers (and sub-buffers) get plain memory with the decoded pixels.
+// Writers get plain memory with the decoded pixels.
 GstMemory *lazyCopy(GstMemory *memory, gssize offset, gssize size)
 {
     if (size < 0)
