@@ -68,7 +68,7 @@ std::string forgedFile()
     const uint32_t oldSize = get32(avi, first + 4);
     const size_t oldLength = 8 + oldSize + (oldSize & 1);
     Bytes chunk(8 + big.size() + (big.size() & 1), 0);
-    std::copy_n(avi.begin() + long(first), 4, chunk.begin());
+    std::copy(avi.begin() + long(first), avi.begin() + long(first) + 4, chunk.begin());
     put(chunk, 4, uint32_t(big.size()), 4);
     std::copy(big.begin(), big.end(), chunk.begin() + 8);
     const long delta = long(chunk.size()) - long(oldLength);
