@@ -125,16 +125,16 @@ void EmulatedCamera::release(OpenFile &file)
 {
     std::unique_lock lock(mutex_);
     files_.erase(std::remove(files_.begin(), files_.end(), &file), files_.end());
-    if (owner_ == file.fd) {
+    if (owner_ == &file) {
         stopStreaming(lock);
         freeBuffers();
-        owner_ = -1;
+        owner_ = nullptr;
     }
 }
 
 bool EmulatedCamera::otherOwner(const OpenFile &file) const
 {
-    return owner_ >= 0 && owner_ != file.fd;
+    return owner_ && owner_ != &file;
 }
 
 bool EmulatedCamera::priorityBlocks(const OpenFile &file) const
@@ -484,14 +484,14 @@ int EmulatedCamera::requestBuffers(OpenFile &file, v4l2_requestbuffers *request)
         return -EBUSY;
     freeBuffers();
     if (request->count == 0) {
-        owner_ = -1;
+        owner_ = nullptr;
         return 0;
     }
     const uint32_t count = std::clamp(request->count, 1u, maxBuffers);
     if (const int status = allocateBuffers(count, sizeImage()); status < 0)
         return status;
     request->count = count;
-    owner_ = file.fd;
+    owner_ = &file;
     return 0;
 }
 
@@ -518,7 +518,7 @@ int EmulatedCamera::createBuffers(OpenFile &file, v4l2_create_buffers *request)
     if (const int status = allocateBuffers(count, request->format.fmt.pix.sizeimage); status < 0)
         return status;
     request->count = count;
-    owner_ = file.fd;
+    owner_ = &file;
     return 0;
 }
 
@@ -588,7 +588,7 @@ int EmulatedCamera::dequeueBuffer(OpenFile &file, v4l2_buffer *buffer,
     // or not as the file was opened.
     lock.unlock();
     uint64_t one;
-    const ssize_t got = real::read(file.fd, &one, sizeof one);
+    const ssize_t got = real::read(file.eventFd, &one, sizeof one);
     const int error = errno;
     lock.lock();
     if (got != sizeof one)
@@ -623,7 +623,7 @@ int EmulatedCamera::streamOn(OpenFile &file, const int *type)
                              &error);
     if (!pump_)
         return error;
-    owner_ = file.fd;
+    owner_ = &file;
     sequence_ = 0;
     streaming_ = true;
     return 0;
@@ -643,8 +643,8 @@ void EmulatedCamera::stopStreaming(std::unique_lock<std::mutex> &lock)
         b.state = BufferState::Dequeued;
     queued_.clear();
     done_.clear();
-    if (owner_ >= 0)
-        drainEvents(owner_);
+    if (owner_)
+        drainEvents(owner_->eventFd);
 }
 
 int EmulatedCamera::streamOff(OpenFile &file, const int *type, std::unique_lock<std::mutex> &lock)
@@ -676,7 +676,7 @@ void EmulatedCamera::onFrame(const uint8_t *data, size_t size)
     b.state = BufferState::Done;
     done_.push_back(index);
     const uint64_t one = 1;
-    if (real::write(owner_, &one, sizeof one) != sizeof one)
+    if (real::write(owner_->eventFd, &one, sizeof one) != sizeof one)
         b.error = true;
 }
 

@@ -20,11 +20,11 @@
 
 namespace kestrix::uvcemu {
 
-// A file opened on the node (the kernel's v4l2_fh). Its descriptor is an
-// eventfd counting the owner's finished buffers, so poll and epoll work.
+// A file opened on the node (the kernel's v4l2_fh). The program's descriptors
+// for it are an eventfd and its duplicates, counting the owner's finished
+// buffers, so poll and epoll work; eventFd is the emulator's own duplicate.
 struct OpenFile {
-    int fd = -1;
-    bool nonBlocking = false;
+    int eventFd = -1;
     v4l2_priority priority = V4L2_PRIORITY_DEFAULT;
 };
 
@@ -113,7 +113,7 @@ private:
     size_t formatIndex_ = 0;
     size_t sizeIndex_ = 0;
     uint32_t fps_ = 0;
-    int owner_ = -1; // descriptor of the file that owns the queue
+    const OpenFile *owner_ = nullptr; // the file that owns the queue
     std::vector<Buffer> buffers_;
     uint32_t bufferCount() const { return uint32_t(buffers_.size()); }
     int store_ = -1;           // memfd holding every buffer

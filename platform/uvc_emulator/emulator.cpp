@@ -7,6 +7,7 @@
 #include "sim/sim_bus.h"
 
 #include <atomic>
+#include <mutex>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -54,15 +55,18 @@ Emulator *Emulator::instance()
 
 void Emulator::start()
 {
-    const char *scenario = std::getenv("KESTRIX_UVC_SCENARIO");
-    if (!scenario || !*scenario || instance())
-        return;
-    auto *created = new Emulator;
-    if (!created->load(scenario)) {
-        delete created;
-        return;
-    }
-    current.store(created, std::memory_order_release);
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const char *scenario = std::getenv("KESTRIX_UVC_SCENARIO");
+        if (!scenario || !*scenario)
+            return;
+        auto *created = new Emulator;
+        if (!created->load(scenario)) {
+            delete created;
+            return;
+        }
+        current.store(created, std::memory_order_release);
+    });
 }
 
 bool Emulator::load(const std::string &scenarioName)
@@ -156,12 +160,24 @@ int Emulator::openFile(EmulatedCamera &camera, int flags)
     if (fd < 0)
         return -errno;
     auto state = std::make_shared<OpenFile>();
-    state->fd = fd;
-    state->nonBlocking = flags & O_NONBLOCK;
+    state->eventFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (state->eventFd < 0) {
+        const int error = errno;
+        real::close(fd);
+        return -error;
+    }
     camera.attach(*state);
     std::lock_guard lock(mutex_);
     files_[fd] = {&camera, state};
     return fd;
+}
+
+void Emulator::noteDuplicate(int original, int duplicate)
+{
+    std::lock_guard lock(mutex_);
+    const auto found = files_.find(original);
+    if (found != files_.end())
+        files_[duplicate] = found->second;
 }
 
 bool Emulator::isFile(int fd) const
@@ -201,8 +217,14 @@ bool Emulator::closeFile(int fd)
             return false;
         file = found->second;
         files_.erase(found);
+        for (const auto &[other, entry] : files_)
+            if (entry.state == file.state) {
+                real::close(fd); // a duplicate stays open: the file lives on
+                return true;
+            }
     }
     file.camera->release(*file.state);
+    real::close(file.state->eventFd);
     real::close(fd);
     return true;
 }

@@ -32,6 +32,8 @@ public:
     // Files opened on the nodes.
     int openFile(EmulatedCamera &camera, int flags); // a new descriptor or -errno
     bool isFile(int fd) const;
+    // dup() and friends made `duplicate` refer to the same file as `original`.
+    void noteDuplicate(int original, int duplicate);
     int ioctl(int fd, unsigned long request, void *argument, bool *handled);
     bool closeFile(int fd); // false when fd is not one of ours
     EmulatedCamera *cameraOf(int fd) const;

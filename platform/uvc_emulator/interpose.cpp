@@ -88,6 +88,19 @@ __attribute__((constructor)) void startEmulator()
 
 extern "C" {
 
+// The linux bus asks for its sysfs root as it is made, which can be before
+// this library's constructor has run: the tree must exist by then.
+__attribute__((visibility("default"))) char *getenv(const char *name)
+{
+    if (std::strcmp(name, "PLEXO_SYSFS_ROOT") == 0)
+        Emulator::start();
+    const size_t length = std::strlen(name);
+    for (char **entry = environ; entry && *entry; ++entry)
+        if (std::strncmp(*entry, name, length) == 0 && (*entry)[length] == '=')
+            return *entry + length + 1;
+    return nullptr;
+}
+
 __attribute__((visibility("default"))) int open(const char *path, int flags, ...)
 {
     va_list arguments;
@@ -158,6 +171,53 @@ __attribute__((visibility("default"))) int close(int fd)
     if (emulator && emulator->closeFile(fd))
         return 0;
     return real::close(fd);
+}
+
+__attribute__((visibility("default"))) int dup(int fd)
+{
+    const int duplicate = int(::syscall(SYS_dup, fd));
+    if (Emulator *emulator = Emulator::instance(); emulator && duplicate >= 0)
+        emulator->noteDuplicate(fd, duplicate);
+    return duplicate;
+}
+
+__attribute__((visibility("default"))) int dup3(int fd, int target, int flags)
+{
+    if (Emulator *emulator = Emulator::instance(); emulator && fd != target)
+        emulator->closeFile(target); // dup3 closes what target was
+    const int duplicate = int(::syscall(SYS_dup3, fd, target, flags));
+    if (Emulator *emulator = Emulator::instance(); emulator && duplicate >= 0)
+        emulator->noteDuplicate(fd, duplicate);
+    return duplicate;
+}
+
+__attribute__((visibility("default"))) int dup2(int fd, int target)
+{
+    if (fd == target)
+        return int(::syscall(SYS_fcntl, fd, F_GETFD)) < 0 ? -1 : fd;
+    return dup3(fd, target, 0);
+}
+
+__attribute__((visibility("default"))) int fcntl(int fd, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    const long argument = va_arg(arguments, long);
+    va_end(arguments);
+    const int result = int(::syscall(SYS_fcntl, fd, command, argument));
+    if ((command == F_DUPFD || command == F_DUPFD_CLOEXEC) && result >= 0)
+        if (Emulator *emulator = Emulator::instance())
+            emulator->noteDuplicate(fd, result);
+    return result;
+}
+
+__attribute__((visibility("default"))) int fcntl64(int fd, int command, ...)
+{
+    va_list arguments;
+    va_start(arguments, command);
+    const long argument = va_arg(arguments, long);
+    va_end(arguments);
+    return fcntl(fd, command, argument);
 }
 
 __attribute__((visibility("default"))) int ioctl(int fd, unsigned long request, ...)

@@ -1,0 +1,32 @@
+cmake_minimum_required(VERSION 3.25)
+# "v4l2-compliance -s" on the emulated camera of each scenario in SCENARIOS: every
+# test must pass but those the emulator's README lists as not emulated.
+set(ENV{LD_PRELOAD} ${EMULATOR})
+set(ENV{PLEXO_SIM_SOCKET} none)
+set(not_emulated
+  "VIDIOC_G/S/TRY_EXT_CTRLS"
+  "VIDIOC_(UN)SUBSCRIBE_EVENT/DQEVENT")
+set(failures 0)
+foreach(scenario ${SCENARIOS})
+  set(ENV{KESTRIX_UVC_SCENARIO} ${scenario})
+  execute_process(COMMAND ${COMPLIANCE} -d /dev/video0 -s OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output RESULT_VARIABLE status TIMEOUT 300)
+  string(REGEX MATCHALL "test [^\n]*: FAIL" failed "${output}")
+  set(unexpected "")
+  foreach(line ${failed})
+    string(REGEX REPLACE "^test (.*): FAIL$" "\\1" name "${line}")
+    if(NOT name IN_LIST not_emulated)
+      list(APPEND unexpected "${name}")
+    endif()
+  endforeach()
+  string(REGEX MATCH "Total for uvcvideo device [^\n]*" total "${output}")
+  if(NOT total OR unexpected)
+    message("${scenario}: ${total}\nunexpected failures: ${unexpected}\n${output}")
+    math(EXPR failures "${failures} + 1")
+  else()
+    message("${scenario}: ${total}")
+  endif()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "v4l2-compliance failed on ${failures} scenario(s)")
+endif()
