@@ -16,6 +16,14 @@ struct WirelessLink {
     uint16_t productId = 0;
 };
 
+// A picture or camera control that differs from the usual set: another range,
+// no automatic switch, or not there at all.
+struct ControlOverride {
+    ControlId id;
+    bool present = true;
+    ControlRange range;
+};
+
 struct DeviceConfig {
     std::string id; // the name tests and the control channel use
     std::string friendlyName;
@@ -37,6 +45,7 @@ struct DeviceConfig {
     std::string diskModel = "Document Camera";
     std::string microphone;          // name of its sound device, if any
     std::vector<WirelessLink> wireless;
+    std::vector<ControlOverride> controls;
 };
 
 struct Scenario {

@@ -4,6 +4,7 @@
 
 #include "platform/device_bus.h"
 #include "platform/sim.h"
+#include "sim/extension_units.h"
 #include "sim/firmware/firmware.h"
 #include "sim/scenario.h"
 
@@ -74,6 +75,7 @@ private:
         std::vector<std::string> pendingKeys;
         std::map<ControlId, ControlValue> controls;
         std::shared_ptr<Firmware> firmware;
+        std::vector<XuUnit> units; // extension units it declares
     };
 
     enum class Need { Camera, Storage, Any };

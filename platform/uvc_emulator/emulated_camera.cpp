@@ -4,7 +4,6 @@
 
 #include "real_calls.h"
 
-#include <linux/usb/video.h>
 #include <linux/uvcvideo.h>
 #include <linux/version.h>
 
@@ -711,33 +710,11 @@ int EmulatedCamera::extensionUnit(void *argument)
             unit = &u;
     if (!unit)
         return -ENOENT;
-    const XuControl *control = nullptr;
-    for (const XuControl &c : unit->controls)
-        if (c.selector == query->selector)
-            control = &c;
-    if (!control)
-        return -ENOENT;
-    // uvcvideo answers length and capabilities itself, from what it read once.
-    if (query->query == UVC_GET_LEN) {
-        if (query->size != 2)
-            return -ENOBUFS;
-        query->data[0] = uint8_t(control->length);
-        query->data[1] = uint8_t(control->length >> 8);
-        return 0;
-    }
-    if (query->query == UVC_GET_INFO) {
-        if (query->size != 1)
-            return -ENOBUFS;
-        query->data[0] = UVC_CONTROL_CAP_GET | UVC_CONTROL_CAP_SET;
-        return 0;
-    }
-    const bool known = query->query == UVC_SET_CUR || query->query == UVC_GET_CUR
-                       || query->query == UVC_GET_MIN || query->query == UVC_GET_MAX
-                       || query->query == UVC_GET_RES || query->query == UVC_GET_DEF;
+    const uint8_t code = query->query;
+    const bool known = code == 0x01 || (code >= 0x81 && code <= 0x87);
     if (!known)
         return -EINVAL;
-    if (query->size != control->length)
-        return -ENOBUFS;
+    // The simulated camera applies uvcvideo's rules (lengths, GET_LEN, GET_INFO).
     std::vector<uint8_t> data(query->data, query->data + query->size);
     platform::XuRequest request;
     std::memcpy(request.guid, unit->guid.data(), sizeof request.guid);
@@ -747,9 +724,13 @@ int EmulatedCamera::extensionUnit(void *argument)
     request.data = data.data();
     request.size = query->size;
     const int status = camera_->extensionUnit(request);
-    // A request the firmware refuses stalls the control pipe.
-    if (status < 0)
-        return status == -ENODEV ? -ENODEV : -EPIPE;
+    if (status < 0) {
+        // What the driver itself refuses comes back as it is; what the
+        // device refuses stalls the control pipe.
+        const bool driver = status == -ENOENT || status == -ENOBUFS || status == -ENODEV
+                            || status == -EFAULT;
+        return driver ? status : -EPIPE;
+    }
     std::memcpy(query->data, data.data(), data.size());
     return 0;
 }

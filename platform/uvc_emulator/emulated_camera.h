@@ -4,7 +4,7 @@
 
 #include "control_table.h"
 #include "frame_pump.h"
-#include "xu_controls.h"
+#include "usb_descriptors.h"
 
 #include "platform/camera.h"
 

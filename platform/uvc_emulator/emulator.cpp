@@ -103,11 +103,7 @@ bool Emulator::load(const std::string &scenarioName)
         auto camera = bus->openCamera(source, nullptr);
         if (!camera)
             continue;
-        bool ploverLink = false;
-        for (const auto &link : config->wireless)
-            ploverLink = ploverLink || link.productId == 0x6003;
-        auto units = extensionUnitsFor(config->vendorId, config->productId,
-                                       int(config->wireless.size()), ploverLink);
+        auto units = platform::sim::extensionUnitsOf(*config);
         const std::string nodeName = stem + std::to_string(number + int(cameras_.size()));
         const std::string position = "1-" + std::to_string(cameras_.size() + 1);
         fixture.addCamera(nodeName, position, *config, units);

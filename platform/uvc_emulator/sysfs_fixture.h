@@ -2,7 +2,7 @@
 // The sysfs entries of the emulated cameras, written below a directory of their own.
 #pragma once
 
-#include "xu_controls.h"
+#include "usb_descriptors.h"
 
 #include "sim/scenario.h"
 
