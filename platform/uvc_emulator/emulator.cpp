@@ -110,6 +110,19 @@ bool Emulator::load(const std::string &scenarioName)
         cameras_.push_back(std::make_unique<EmulatedCamera>(
             nodeName, std::move(camera), std::move(units), "usb-0000:00:14.0-" + position.substr(2)));
     }
+    // Cameras that start in mass-storage mode are removable disks: sdb, sdc, ...
+    std::vector<platform::DiskInfo> disks;
+    bus->listDisks(&disks);
+    for (const platform::DiskInfo &info : disks) {
+        if (disks_.size() >= 24)
+            break;
+        auto disk = bus->openDisk(info.node, nullptr);
+        if (!disk)
+            continue;
+        const std::string diskNode = std::string("/dev/sd") + char('b' + disks_.size());
+        fixture.addDisk(diskNode, info.vendor, info.model);
+        disks_.push_back(std::make_unique<EmulatedDisk>(diskNode, std::move(disk)));
+    }
     if (const int status = fixture.write(); status < 0) {
         say("cannot write the sysfs tree: %s", std::strerror(-status));
         return false;
@@ -126,6 +139,38 @@ EmulatedCamera *Emulator::cameraAt(const char *path) const
         if (camera->node() == path)
             return camera.get();
     return nullptr;
+}
+
+EmulatedDisk *Emulator::diskAt(const char *path) const
+{
+    if (!path)
+        return nullptr;
+    for (const auto &disk : disks_)
+        if (disk->node() == path)
+            return disk.get();
+    return nullptr;
+}
+
+int Emulator::diskMinorOf(const EmulatedDisk &disk) const
+{
+    return 16 * (disk.node().back() - 'a');
+}
+
+EmulatedDisk *Emulator::diskOf(int fd) const
+{
+    std::lock_guard lock(mutex_);
+    const auto found = diskFiles_.find(fd);
+    return found == diskFiles_.end() ? nullptr : found->second;
+}
+
+int Emulator::openFile(EmulatedDisk &disk, int flags)
+{
+    const int fd = eventfd(0, (flags & O_CLOEXEC) ? EFD_CLOEXEC : 0);
+    if (fd < 0)
+        return -errno;
+    std::lock_guard lock(mutex_);
+    diskFiles_[fd] = &disk;
+    return fd;
 }
 
 std::string Emulator::sysfsPath(const char *path) const
@@ -194,6 +239,11 @@ int Emulator::ioctl(int fd, unsigned long request, void *argument, bool *handled
     File file;
     {
         std::lock_guard lock(mutex_);
+        if (const auto disk = diskFiles_.find(fd); disk != diskFiles_.end()) {
+            *handled = true;
+            EmulatedDisk *target = disk->second;
+            return target->ioctl(request, argument);
+        }
         const auto found = files_.find(fd);
         *handled = found != files_.end();
         if (!*handled)
@@ -208,6 +258,10 @@ bool Emulator::closeFile(int fd)
     File file;
     {
         std::lock_guard lock(mutex_);
+        if (diskFiles_.erase(fd)) {
+            real::close(fd);
+            return true;
+        }
         const auto found = files_.find(fd);
         if (found == files_.end())
             return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "emulated_camera.h"
+#include "emulated_disk.h"
 
 #include <cstddef>
 #include <map>
@@ -29,8 +30,13 @@ public:
     std::string sysfsPath(const char *path) const;
     int minorOf(const EmulatedCamera &camera) const;
 
+    EmulatedDisk *diskAt(const char *path) const;
+    int diskMinorOf(const EmulatedDisk &disk) const;
+    EmulatedDisk *diskOf(int fd) const;
+
     // Files opened on the nodes.
     int openFile(EmulatedCamera &camera, int flags); // a new descriptor or -errno
+    int openFile(EmulatedDisk &disk, int flags);
     bool isFile(int fd) const;
     // dup() and friends made `duplicate` refer to the same file as `original`.
     void noteDuplicate(int original, int duplicate);
@@ -58,6 +64,8 @@ private:
     std::string firstNode_;
     std::string sysfsRoot_;
     std::vector<std::unique_ptr<EmulatedCamera>> cameras_;
+    std::vector<std::unique_ptr<EmulatedDisk>> disks_;
+    std::map<int, EmulatedDisk *> diskFiles_;
     mutable std::mutex mutex_;
     std::map<int, File> files_;
     std::map<void *, Mapping> mappings_;

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 using kestrix::uvcemu::EmulatedCamera;
+using kestrix::uvcemu::EmulatedDisk;
 using kestrix::uvcemu::Emulator;
 namespace real = kestrix::uvcemu::real;
 
@@ -51,12 +52,31 @@ int openPath(int directory, const char *path, int flags, mode_t mode)
 {
     if (EmulatedCamera *camera = cameraAtPath(directory, path))
         return openCamera(*camera, flags);
+    if (Emulator *emulator = Emulator::instance(); emulator && path && path[0] == '/') {
+        if (EmulatedDisk *disk = emulator->diskAt(path)) {
+            const int fd = emulator->openFile(*disk, flags);
+            if (fd < 0) {
+                errno = -fd;
+                return -1;
+            }
+            return fd;
+        }
+    }
     if (Emulator *emulator = Emulator::instance()) {
         const std::string redirected = emulator->sysfsPath(path);
         if (!redirected.empty())
             return int(::syscall(SYS_openat, AT_FDCWD, redirected.c_str(), flags, mode));
     }
     return int(::syscall(SYS_openat, directory, path, flags, mode));
+}
+
+void fakeBlockDevice(const EmulatedDisk &disk, struct stat *info)
+{
+    std::memset(info, 0, sizeof *info);
+    info->st_mode = S_IFBLK | 0660;
+    info->st_rdev = makedev(8, Emulator::instance()->diskMinorOf(disk));
+    info->st_nlink = 1;
+    info->st_blksize = 4096;
 }
 
 void fakeCharacterDevice(const EmulatedCamera &camera, struct stat *info)
@@ -303,6 +323,10 @@ __attribute__((visibility("default"))) int stat(const char *path, struct stat *i
         fakeCharacterDevice(*camera, info);
         return 0;
     }
+    if (EmulatedDisk *disk = Emulator::instance() ? Emulator::instance()->diskAt(path) : nullptr) {
+        fakeBlockDevice(*disk, info);
+        return 0;
+    }
     static auto function = next<int (*)(const char *, struct stat *)>("stat");
     return function(path, info);
 }
@@ -322,6 +346,10 @@ __attribute__((visibility("default"))) int fstat(int fd, struct stat *info)
     Emulator *emulator = Emulator::instance();
     if (EmulatedCamera *camera = emulator ? emulator->cameraOf(fd) : nullptr) {
         fakeCharacterDevice(*camera, info);
+        return 0;
+    }
+    if (EmulatedDisk *disk = emulator ? emulator->diskOf(fd) : nullptr) {
+        fakeBlockDevice(*disk, info);
         return 0;
     }
     static auto function = next<int (*)(int, struct stat *)>("fstat");

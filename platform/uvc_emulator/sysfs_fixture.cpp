@@ -53,6 +53,12 @@ void SysfsFixture::addCamera(const std::string &node, const std::string &busPosi
     entries_.push_back({node, minor, busPosition, config, units});
 }
 
+void SysfsFixture::addDisk(const std::string &node, const std::string &vendor,
+                           const std::string &model)
+{
+    disks_.push_back({node, vendor, model});
+}
+
 int SysfsFixture::write()
 {
     std::string root;
@@ -102,6 +108,16 @@ int SysfsFixture::write()
         fs::create_directory_symlink(fs::relative(device, busLink.parent_path()), busLink, error);
         if (error)
             return -error.value();
+    }
+    for (const DiskEntry &d : disks_) {
+        const fs::path block = fs::path(root) / "class/block" / fs::path(d.node).filename();
+        fs::create_directories(block / "device", error);
+        char vendor[16], model[24];
+        std::snprintf(vendor, sizeof vendor, "%-8.8s\n", d.vendor.c_str());
+        std::snprintf(model, sizeof model, "%-16.16s\n", d.model.c_str());
+        if (!writeText(block / "removable", "1\n") || !writeText(block / "device/vendor", vendor)
+            || !writeText(block / "device/model", model))
+            return -EIO;
     }
     setenv("PLEXO_SYSFS_ROOT", root.c_str(), 0);
     root_ = root;

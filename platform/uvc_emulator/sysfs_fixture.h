@@ -18,6 +18,7 @@ class SysfsFixture
 public:
     void addCamera(const std::string &node, const std::string &busPosition,
                    const platform::sim::DeviceConfig &config, const std::vector<XuUnit> &units);
+    void addDisk(const std::string &node, const std::string &vendor, const std::string &model);
     int write();
     const std::string &root() const { return root_; }
 
@@ -30,6 +31,10 @@ private:
         std::vector<XuUnit> units;
     };
     std::vector<Entry> entries_;
+    struct DiskEntry {
+        std::string node, vendor, model;
+    };
+    std::vector<DiskEntry> disks_;
     std::string root_;
 };
 

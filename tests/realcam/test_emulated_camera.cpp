@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <utility>
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -162,6 +165,44 @@ TEST(Receiver, FindsTheAcceptedDockBehindOthers)
     EXPECT_EQ(WirelessDeviceList(&present, &product6003), PLEXO_S_OK);
     EXPECT_EQ(present, 1);
     EXPECT_EQ(product6003, 1);
+}
+
+// The camera disk's vendor commands need CAP_SYS_RAWIO; the emulated kernel
+// refuses them to this process as to any user's (scenario camera-disk).
+TEST(Storage, VendorCommandsGoThroughTheHelper)
+{
+    char path[PLEXO_DRIVE_PATH_SIZE] = {};
+    ASSERT_EQ(MSDC_GetDriveName(path), 0);
+    EXPECT_STREQ(path, "/dev/sdb");
+    int state = -1;
+    EXPECT_EQ(MSDC_QueryPower(path, &state), 0);
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(MSDC_PowerOn(path), 0);
+    EXPECT_EQ(MSDC_PowerOff(path), 0);
+    EXPECT_EQ(MSDC_SwitchToCamera(path), 0);
+}
+
+// The helper does its four commands on the camera's disk and nothing else.
+TEST(Storage, HelperRefusesAnythingElse)
+{
+    const std::string helper = MSDC_HELPER;
+    const struct {
+        const char *arguments;
+        int exitCode;
+    } cases[] = {
+        {"/dev/sdb query-power", 0},
+        {"/dev/sdc query-power", 3},         // a disk that is not the camera
+        {"/dev/sdb eject", 64},              // not one of its commands
+        {"/dev/sdb/../sda power-off", 64},   // not a whole-disk path
+        {"/etc/passwd camera", 64},
+        {"/dev/sdq power-on", 1},            // no such disk
+    };
+    for (const auto &c : cases) {
+        const std::string command = helper + " " + c.arguments + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.arguments;
+    }
 }
 
 } // namespace
