@@ -268,28 +268,27 @@ int ControlTable::extended(unsigned long request, v4l2_ext_controls *controls)
         return 0;
     if (!controls->controls || controls->count > 1024)
         return -EINVAL;
-    // Every control is checked before any is written, so a bad one changes nothing.
+    // Every control is checked before any is read or written, so a bad one
+    // changes nothing; the index then names it for TRY only, as the V4L2 core
+    // does (for G and S it is count: nothing was touched).
+    const auto refuse = [&](uint32_t i, int status) {
+        controls->error_idx = request == VIDIOC_TRY_EXT_CTRLS ? i : controls->count;
+        return status;
+    };
     for (uint32_t i = 0; i < controls->count; ++i) {
         v4l2_ext_control &c = controls->controls[i];
         const Entry *entry = find(c.id, false);
         const bool wrongClass = (which == V4L2_CTRL_CLASS_USER || which == V4L2_CTRL_CLASS_CAMERA)
                                 && V4L2_CTRL_ID2WHICH(c.id) != which;
-        if (!entry || wrongClass) {
-            controls->error_idx = i;
-            return -EINVAL;
-        }
-        if (entry->type == V4L2_CTRL_TYPE_CTRL_CLASS) {
-            // A get is refused before any control is read: the index says "none".
-            controls->error_idx = request == VIDIOC_G_EXT_CTRLS ? controls->count : i;
-            return -EACCES;
-        }
+        if (!entry || wrongClass)
+            return refuse(i, -EINVAL);
+        if (entry->type == V4L2_CTRL_TYPE_CTRL_CLASS)
+            return refuse(i, -EACCES);
         if (request == VIDIOC_G_EXT_CTRLS)
             continue;
         int32_t value = c.value;
-        if (const int status = check(*entry, &value); status < 0) {
-            controls->error_idx = i;
-            return status;
-        }
+        if (const int status = check(*entry, &value); status < 0)
+            return refuse(i, status);
     }
     for (uint32_t i = 0; i < controls->count; ++i) {
         v4l2_ext_control &c = controls->controls[i];

@@ -3,9 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # test must pass but those the emulator's README lists as not emulated.
 set(ENV{LD_PRELOAD} ${EMULATOR})
 set(ENV{PLEXO_SIM_SOCKET} none)
-set(not_emulated
-  "VIDIOC_G/S/TRY_EXT_CTRLS"
-  "VIDIOC_(UN)SUBSCRIBE_EVENT/DQEVENT")
+set(not_emulated "VIDIOC_(UN)SUBSCRIBE_EVENT/DQEVENT")
 set(failures 0)
 foreach(scenario ${SCENARIOS})
   set(ENV{KESTRIX_UVC_SCENARIO} ${scenario})
