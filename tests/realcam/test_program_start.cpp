@@ -51,6 +51,7 @@ private slots:
         QTest::addColumn<QString>("scenario");
         QTest::newRow("heron") << "heron";
         QTest::newRow("generic") << "generic";
+        QTest::newRow("keypad") << "keypad";
     }
 
     void showsTheLivePictureOfTheEmulatedCamera()
