@@ -1,26 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// One emulated uvcvideo node: the V4L2 requests a camera driver answers, served by a simulated camera.
+// One emulated uvcvideo node: its requests, priorities and extension units, served by a simulated camera.
 #include "emulated_camera.h"
-
-#include "real_calls.h"
 
 #include <linux/uvcvideo.h>
 #include <linux/version.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <poll.h>
-#include <sys/mman.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 namespace kestrix::uvcemu {
 
 namespace {
-
-constexpr uint32_t maxBuffers = 32; // UVC_MAX_VIDEO_BUFFERS
 
 uint32_t pixelFormatOf(const std::string &fourcc)
 {
@@ -35,22 +28,6 @@ uint32_t pixelFormatOf(const std::string &fourcc)
     return v4l2_fourcc(fourcc[0], fourcc[1], fourcc[2], fourcc[3]);
 }
 
-bool compressed(uint32_t pixelFormat)
-{
-    return pixelFormat == V4L2_PIX_FMT_MJPEG || pixelFormat == V4L2_PIX_FMT_H264;
-}
-
-const char *descriptionOf(uint32_t pixelFormat)
-{
-    switch (pixelFormat) {
-    case V4L2_PIX_FMT_MJPEG: return "Motion-JPEG";
-    case V4L2_PIX_FMT_YUYV: return "YUYV 4:2:2";
-    case V4L2_PIX_FMT_H264: return "H.264";
-    case V4L2_PIX_FMT_NV12: return "Y/UV 4:2:0";
-    default: return nullptr;
-    }
-}
-
 uint32_t kernelVersion()
 {
     utsname name;
@@ -58,21 +35,6 @@ uint32_t kernelVersion()
     if (uname(&name) == 0)
         std::sscanf(name.release, "%u.%u.%u", &major, &minor, &patch);
     return KERNEL_VERSION(major, minor, std::min(patch, 255u));
-}
-
-bool isCaptureType(uint32_t type)
-{
-    return type == V4L2_BUF_TYPE_VIDEO_CAPTURE;
-}
-
-// Empties the file's count of finished buffers without blocking.
-void drainEvents(int fd)
-{
-    pollfd p = {fd, POLLIN, 0};
-    uint64_t value;
-    while (::poll(&p, 1, 0) == 1 && (p.revents & POLLIN))
-        if (real::read(fd, &value, sizeof value) != sizeof value)
-            break;
 }
 
 } // namespace
@@ -269,437 +231,27 @@ int EmulatedCamera::queryCap(v4l2_capability *cap)
     return 0;
 }
 
-int EmulatedCamera::enumFormat(v4l2_fmtdesc *description)
-{
-    if (!isCaptureType(description->type) || description->index >= formats_.size())
-        return -EINVAL;
-    const Format &format = formats_[description->index];
-    const uint32_t index = description->index;
-    const uint32_t type = description->type;
-    std::memset(description, 0, sizeof *description);
-    description->index = index;
-    description->type = type;
-    description->pixelformat = format.pixelFormat;
-    description->flags = compressed(format.pixelFormat) ? V4L2_FMT_FLAG_COMPRESSED : 0;
-    const char *text = descriptionOf(format.pixelFormat);
-    std::strncpy(reinterpret_cast<char *>(description->description),
-                 text ? text : format.fourcc.c_str(), sizeof description->description - 1);
-    return 0;
-}
 
-int EmulatedCamera::enumFrameSizes(v4l2_frmsizeenum *size)
-{
-    for (const Format &format : formats_) {
-        if (format.pixelFormat != size->pixel_format)
-            continue;
-        if (size->index >= format.sizes.size())
-            return -EINVAL;
-        const Size &s = format.sizes[size->index];
-        size->type = V4L2_FRMSIZE_TYPE_DISCRETE;
-        size->discrete.width = s.width;
-        size->discrete.height = s.height;
-        std::memset(size->reserved, 0, sizeof size->reserved);
-        return 0;
-    }
-    return -EINVAL;
-}
 
-int EmulatedCamera::enumFrameIntervals(v4l2_frmivalenum *interval)
-{
-    for (const Format &format : formats_) {
-        if (format.pixelFormat != interval->pixel_format)
-            continue;
-        for (const Size &s : format.sizes) {
-            if (s.width != interval->width || s.height != interval->height)
-                continue;
-            if (interval->index >= s.fps.size())
-                return -EINVAL;
-            interval->type = V4L2_FRMIVAL_TYPE_DISCRETE;
-            interval->discrete = {1, s.fps[interval->index]};
-            std::memset(interval->reserved, 0, sizeof interval->reserved);
-            return 0;
-        }
-    }
-    return -EINVAL;
-}
 
-void EmulatedCamera::fillFormat(v4l2_format *format) const
-{
-    const Format &f = formats_[formatIndex_];
-    const Size &s = f.sizes[sizeIndex_];
-    std::memset(&format->fmt, 0, sizeof format->fmt);
-    v4l2_pix_format &pix = format->fmt.pix;
-    pix.width = s.width;
-    pix.height = s.height;
-    pix.pixelformat = f.pixelFormat;
-    pix.field = V4L2_FIELD_NONE;
-    pix.bytesperline = f.pixelFormat == V4L2_PIX_FMT_YUYV ? s.width * 2
-                       : f.pixelFormat == V4L2_PIX_FMT_NV12 ? s.width
-                                                            : 0;
-    pix.sizeimage = sizeImage();
-    pix.colorspace = V4L2_COLORSPACE_SRGB;
-    pix.priv = V4L2_PIX_FMT_PRIV_MAGIC;
-}
 
-// uvcvideo's choice: the named format (else the first), the listed size
-// closest to the one asked for.
-int EmulatedCamera::tryFormat(v4l2_format *format, const Format **chosen, const Size **size)
-{
-    if (!isCaptureType(format->type))
-        return -EINVAL;
-    v4l2_pix_format &pix = format->fmt.pix;
-    const Format *f = &formats_[0];
-    for (const Format &candidate : formats_)
-        if (candidate.pixelFormat == pix.pixelformat)
-            f = &candidate;
-    const Size *best = &f->sizes[0];
-    uint64_t bestDistance = UINT64_MAX;
-    for (const Size &s : f->sizes) {
-        const uint64_t overlap = uint64_t(std::min(s.width, pix.width)) * std::min(s.height, pix.height);
-        const uint64_t distance = uint64_t(s.width) * s.height + uint64_t(pix.width) * pix.height - 2 * overlap;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = &s;
-        }
-    }
-    const size_t savedFormat = formatIndex_, savedSize = sizeIndex_;
-    formatIndex_ = size_t(f - formats_.data());
-    sizeIndex_ = size_t(best - f->sizes.data());
-    fillFormat(format);
-    formatIndex_ = savedFormat;
-    sizeIndex_ = savedSize;
-    if (chosen)
-        *chosen = f;
-    if (size)
-        *size = best;
-    return 0;
-}
 
-int EmulatedCamera::setFormat(OpenFile &file, v4l2_format *format)
-{
-    const Format *f = nullptr;
-    const Size *s = nullptr;
-    if (const int status = tryFormat(format, &f, &s); status < 0)
-        return status;
-    if (otherOwner(file) || streaming_ || !buffers_.empty())
-        return -EBUSY;
-    formatIndex_ = size_t(f - formats_.data());
-    sizeIndex_ = size_t(s - f->sizes.data());
-    fps_ = s->fps[0];
-    return 0;
-}
 
-int EmulatedCamera::getParm(v4l2_streamparm *parm)
-{
-    if (!isCaptureType(parm->type))
-        return -EINVAL;
-    std::memset(&parm->parm, 0, sizeof parm->parm);
-    parm->parm.capture.capability = V4L2_CAP_TIMEPERFRAME;
-    parm->parm.capture.timeperframe = {1, fps_};
-    return 0;
-}
 
-int EmulatedCamera::setParm(OpenFile &file, v4l2_streamparm *parm)
-{
-    if (!isCaptureType(parm->type))
-        return -EINVAL;
-    if (otherOwner(file) || streaming_)
-        return -EBUSY;
-    const v4l2_fract wanted = parm->parm.capture.timeperframe;
-    const Size &s = formats_[formatIndex_].sizes[sizeIndex_];
-    uint32_t best = s.fps[0];
-    if (wanted.numerator && wanted.denominator) {
-        // Nearest interval, compared as intervals as uvcvideo does.
-        const double interval = double(wanted.numerator) / wanted.denominator;
-        double bestGap = 1e9;
-        for (uint32_t fps : s.fps) {
-            const double gap = std::abs(1.0 / fps - interval);
-            if (gap < bestGap) {
-                bestGap = gap;
-                best = fps;
-            }
-        }
-    }
-    fps_ = best;
-    return getParm(parm);
-}
 
-int EmulatedCamera::allocateBuffers(uint32_t count, uint32_t length)
-{
-    const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const size_t stride = (length + page - 1) / page * page;
-    if (store_ < 0) {
-        store_ = memfd_create("uvc-emulator-buffers", MFD_CLOEXEC);
-        if (store_ < 0)
-            return -errno;
-    }
-    const size_t size = storeSize_ + stride * count;
-    if (size > UINT32_MAX)
-        return -ENOMEM;
-    if (ftruncate(store_, off_t(size)) < 0)
-        return -errno;
-    void *map = real::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, store_, 0);
-    if (map == MAP_FAILED)
-        return -errno;
-    if (storeMap_)
-        real::munmap(storeMap_, storeSize_);
-    storeMap_ = static_cast<uint8_t *>(map);
-    for (uint32_t i = 0; i < count; ++i) {
-        Buffer buffer;
-        buffer.offset = uint32_t(storeSize_ + stride * i);
-        buffer.length = length;
-        buffers_.push_back(buffer);
-    }
-    storeSize_ = size;
-    return 0;
-}
 
-void EmulatedCamera::freeBuffers()
-{
-    buffers_.clear();
-    queued_.clear();
-    done_.clear();
-    if (storeMap_)
-        real::munmap(storeMap_, storeSize_);
-    storeMap_ = nullptr;
-    storeSize_ = 0;
-    if (store_ >= 0)
-        real::close(store_);
-    store_ = -1; // mappings made by the caller keep the old store alive
-}
 
-int EmulatedCamera::requestBuffers(OpenFile &file, v4l2_requestbuffers *request)
-{
-    if (!isCaptureType(request->type))
-        return -EINVAL;
-    request->capabilities = V4L2_BUF_CAP_SUPPORTS_MMAP | V4L2_BUF_CAP_SUPPORTS_ORPHANED_BUFS;
-    request->flags = 0;
-    std::memset(request->reserved, 0, sizeof request->reserved);
-    if (request->memory != V4L2_MEMORY_MMAP)
-        return -EINVAL;
-    if (otherOwner(file))
-        return -EBUSY;
-    if (streaming_)
-        return -EBUSY;
-    freeBuffers();
-    if (request->count == 0) {
-        owner_ = nullptr;
-        return 0;
-    }
-    const uint32_t count = std::clamp(request->count, 1u, maxBuffers);
-    if (const int status = allocateBuffers(count, sizeImage()); status < 0)
-        return status;
-    request->count = count;
-    owner_ = &file;
-    return 0;
-}
 
-int EmulatedCamera::createBuffers(OpenFile &file, v4l2_create_buffers *request)
-{
-    request->capabilities = V4L2_BUF_CAP_SUPPORTS_MMAP | V4L2_BUF_CAP_SUPPORTS_ORPHANED_BUFS;
-    request->flags = 0;
-    std::memset(request->reserved, 0, sizeof request->reserved);
-    request->index = uint32_t(buffers_.size());
-    if (!isCaptureType(request->format.type))
-        return -EINVAL;
-    if (request->memory != V4L2_MEMORY_MMAP)
-        return -EINVAL;
-    if (otherOwner(file))
-        return -EBUSY;
-    if (request->count == 0)
-        return 0;
-    if (request->format.fmt.pix.sizeimage < sizeImage())
-        return -EINVAL;
-    const uint32_t count = std::min<uint32_t>(request->count, maxBuffers - uint32_t(buffers_.size()));
-    if (count == 0)
-        return -ENOBUFS;
-    // vb2 makes them as large as the format asked for.
-    if (const int status = allocateBuffers(count, request->format.fmt.pix.sizeimage); status < 0)
-        return status;
-    request->count = count;
-    owner_ = &file;
-    return 0;
-}
 
-void EmulatedCamera::fillBuffer(uint32_t index, v4l2_buffer *buffer) const
-{
-    const Buffer &b = buffers_[index];
-    const uint32_t type = buffer->type;
-    std::memset(buffer, 0, sizeof *buffer);
-    buffer->index = index;
-    buffer->type = type;
-    buffer->memory = V4L2_MEMORY_MMAP;
-    buffer->m.offset = b.offset;
-    buffer->length = b.length;
-    buffer->field = V4L2_FIELD_NONE;
-    buffer->flags = V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC | V4L2_BUF_FLAG_TSTAMP_SRC_SOE;
-    if (b.mappings > 0)
-        buffer->flags |= V4L2_BUF_FLAG_MAPPED;
-    if (b.state == BufferState::Queued)
-        buffer->flags |= V4L2_BUF_FLAG_QUEUED;
-    if (b.state == BufferState::Done)
-        buffer->flags |= V4L2_BUF_FLAG_DONE;
-    if (b.error)
-        buffer->flags |= V4L2_BUF_FLAG_ERROR;
-    if (b.state != BufferState::Queued) {
-        buffer->bytesused = b.bytesUsed;
-        buffer->timestamp = b.timestamp;
-        buffer->sequence = b.sequence;
-    }
-}
 
-int EmulatedCamera::queryBuffer(v4l2_buffer *buffer)
-{
-    if (!isCaptureType(buffer->type) || buffer->index >= buffers_.size())
-        return -EINVAL;
-    fillBuffer(buffer->index, buffer);
-    return 0;
-}
 
-int EmulatedCamera::queueBuffer(OpenFile &file, v4l2_buffer *buffer)
-{
-    if (otherOwner(file))
-        return -EBUSY;
-    if (!isCaptureType(buffer->type) || buffer->memory != V4L2_MEMORY_MMAP
-        || buffer->index >= buffers_.size())
-        return -EINVAL;
-    Buffer &b = buffers_[buffer->index];
-    if (b.state != BufferState::Dequeued)
-        return -EINVAL;
-    b.state = BufferState::Queued;
-    b.error = false;
-    b.bytesUsed = 0;
-    queued_.push_back(buffer->index);
-    fillBuffer(buffer->index, buffer);
-    return 0;
-}
 
-int EmulatedCamera::dequeueBuffer(OpenFile &file, v4l2_buffer *buffer,
-                                  std::unique_lock<std::mutex> &lock)
-{
-    if (otherOwner(file))
-        return -EBUSY;
-    if (!isCaptureType(buffer->type) || buffer->memory != V4L2_MEMORY_MMAP)
-        return -EINVAL;
-    if (!streaming_)
-        return -EINVAL;
-    // The eventfd counts finished buffers: reading it is the wait, blocking
-    // or not as the file was opened.
-    lock.unlock();
-    uint64_t one;
-    const ssize_t got = real::read(file.eventFd, &one, sizeof one);
-    const int error = errno;
-    lock.lock();
-    if (got != sizeof one)
-        return error == EAGAIN ? -EAGAIN : -EINVAL;
-    if (done_.empty())
-        return -EINVAL; // stopped while waiting
-    const uint32_t index = done_.front();
-    done_.pop_front();
-    buffers_[index].state = BufferState::Dequeued;
-    const uint32_t type = buffer->type;
-    buffer->type = type;
-    fillBuffer(index, buffer);
-    return 0;
-}
 
-int EmulatedCamera::streamOn(OpenFile &file, const int *type)
-{
-    if (otherOwner(file))
-        return -EBUSY;
-    if (!isCaptureType(uint32_t(*type)))
-        return -EINVAL;
-    if (streaming_)
-        return 0;
-    if (buffers_.empty())
-        return -EINVAL;
-    const Format &f = formats_[formatIndex_];
-    const Size &s = f.sizes[sizeIndex_];
-    platform::VideoFormat format{f.fourcc, int(s.width), int(s.height), {int(fps_)}};
-    int error = 0;
-    pump_ = FramePump::start(*camera_, format,
-                             [this](const uint8_t *data, size_t size) { onFrame(data, size); },
-                             &error);
-    if (!pump_)
-        return error;
-    owner_ = &file;
-    sequence_ = 0;
-    streaming_ = true;
-    return 0;
-}
 
-void EmulatedCamera::stopStreaming(std::unique_lock<std::mutex> &lock)
-{
-    streaming_ = false;
-    std::unique_ptr<FramePump> pump = std::move(pump_);
-    if (pump) {
-        // The pump's thread takes this lock to deliver a frame.
-        lock.unlock();
-        pump.reset();
-        lock.lock();
-    }
-    for (Buffer &b : buffers_)
-        b.state = BufferState::Dequeued;
-    queued_.clear();
-    done_.clear();
-    if (owner_)
-        drainEvents(owner_->eventFd);
-}
 
-int EmulatedCamera::streamOff(OpenFile &file, const int *type, std::unique_lock<std::mutex> &lock)
-{
-    if (otherOwner(file))
-        return -EBUSY;
-    if (!isCaptureType(uint32_t(*type)))
-        return -EINVAL;
-    stopStreaming(lock);
-    return 0;
-}
 
-void EmulatedCamera::onFrame(const uint8_t *data, size_t size)
-{
-    std::lock_guard lock(mutex_);
-    if (!streaming_ || queued_.empty())
-        return; // no buffer: the frame is lost, as on the wire
-    const uint32_t index = queued_.front();
-    queued_.pop_front();
-    Buffer &b = buffers_[index];
-    const size_t copied = std::min<size_t>(size, b.length);
-    std::memcpy(storeMap_ + b.offset, data, copied);
-    b.bytesUsed = uint32_t(copied);
-    b.error = copied < size;
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    b.timestamp = {now.tv_sec, now.tv_nsec / 1000};
-    b.sequence = sequence_++;
-    b.state = BufferState::Done;
-    done_.push_back(index);
-    const uint64_t one = 1;
-    if (real::write(owner_->eventFd, &one, sizeof one) != sizeof one)
-        b.error = true;
-}
 
-int EmulatedCamera::mapBuffer(off_t offset, size_t length, off_t *storeOffset)
-{
-    std::lock_guard lock(mutex_);
-    for (const Buffer &b : buffers_) {
-        if (off_t(b.offset) != offset)
-            continue;
-        if (length == 0 || length > b.length)
-            return -EINVAL;
-        *storeOffset = offset;
-        return store_;
-    }
-    return -EINVAL;
-}
 
-void EmulatedCamera::noteMapping(off_t offset, int delta)
-{
-    std::lock_guard lock(mutex_);
-    for (Buffer &b : buffers_)
-        if (off_t(b.offset) == offset)
-            b.mappings = std::max(0, b.mappings + delta);
-}
 
 int EmulatedCamera::extensionUnit(void *argument)
 {

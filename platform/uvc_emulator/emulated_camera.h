@@ -28,6 +28,11 @@ struct OpenFile {
     v4l2_priority priority = V4L2_PRIORITY_DEFAULT;
 };
 
+inline bool isCaptureType(uint32_t type)
+{
+    return type == V4L2_BUF_TYPE_VIDEO_CAPTURE;
+}
+
 class EmulatedCamera
 {
 public:
