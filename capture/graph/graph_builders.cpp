@@ -11,6 +11,7 @@
 #include "selection.h"
 #include "state.h"
 #include "stream_formats.h"
+#include "tap_stats.h"
 #include "zoom_bin.h"
 
 #include <gst/gst.h>
@@ -87,6 +88,7 @@ void releaseGraph()
     g_pMediaEvent = nullptr;
     g_pZoom = false;
     g_grabWidth = g_grabHeight = g_grabBytesPerPixel = 0;
+    kestrix::capture::logTapStats();
     frameStore().clear();
     releaseCamera();
     g_currentFormat = {};
@@ -131,8 +133,8 @@ PlexoResult buildGraph(const RendererKind &kind, PlexoWindowId layoutWindow)
     }
     const auto formats = camera->formats();
     setCamera(std::move(camera));
-    if (formats.empty()
-        || applySourceFormat(formats.front(), nativeRate(formats.front())) != PLEXO_S_OK) {
+    const int first = firstUsableFormat(formats);
+    if (first < 0 || applySourceFormat(formats[first], nativeRate(formats[first])) != PLEXO_S_OK) {
         logLine("AddFilter fail (InitializePreviewVideo) in GetDirectXObject");
         return PLEXO_E_FAIL;
     }
@@ -211,8 +213,11 @@ PLEXO_API PlexoResult BreakPinConnection(void)
         {g_pAVIDecompressor, "src", "g_pAVIDecompressor g_pGraph->Disconnect fail !!"},
         {g_pVMR, nullptr, "g_pVMR g_pGraph->Disconnect fail !!"},
     };
-    if (g_pGraph)
+    if (g_pGraph) {
+        finaliseRecording(); // its frames come through these links
         stopGraph();
+    }
+    PlexoResult last = PLEXO_S_OK;
     for (const Entry &entry : entries) {
         if (!entry.element)
             continue;
@@ -225,6 +230,7 @@ PLEXO_API PlexoResult BreakPinConnection(void)
             if (GstPad *peer = gst_pad_get_peer(pad)) {
                 const gboolean ok = GST_PAD_IS_SRC(pad) ? gst_pad_unlink(pad, peer)
                                                          : gst_pad_unlink(peer, pad);
+                last = ok ? PLEXO_S_OK : PLEXO_E_FAIL;
                 if (!ok)
                     logLine("%s", entry.failure);
                 gst_object_unref(peer);
@@ -232,7 +238,7 @@ PLEXO_API PlexoResult BreakPinConnection(void)
             gst_object_unref(pad);
         }
     }
-    return PLEXO_S_OK;
+    return last;
 }
 
 } // extern "C"

@@ -2,14 +2,63 @@
 // Reading scenario files; the format is described in README.md beside this file.
 #include "sim/scenario.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
+#include <iterator>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrix::platform::sim {
 
 namespace {
+
+// Far above any real scenario; a mistaken path (a device, a disk image) must not fill memory.
+constexpr off_t kMaxScenarioBytes = 1 << 20;
+
+// Only a regular file: a FIFO or a character device would block or never end.
+bool readScenarioFile(const std::string &path, std::string *text, std::string *error)
+{
+    // Non-blocking, so opening a FIFO with no writer returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno == ENOENT ? "no scenario named \"" + path + "\" and no such file"
+                                 : "cannot open scenario file \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    bool ok = false;
+    if (::fstat(fd, &st) != 0) {
+        *error = "cannot read scenario file \"" + path + "\": " + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        *error = "scenario \"" + path + "\" is not a regular file";
+    } else if (st.st_size > kMaxScenarioBytes) {
+        *error = "scenario file \"" + path + "\" is larger than 1 MiB";
+    } else {
+        text->clear();
+        char block[8192];
+        ssize_t n = 0;
+        while (off_t(text->size()) <= kMaxScenarioBytes
+               && (n = ::read(fd, block, sizeof block)) != 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
+            text->append(block, size_t(n));
+        }
+        if (n < 0)
+            *error = "cannot read scenario file \"" + path + "\": " + std::strerror(errno);
+        else if (off_t(text->size()) > kMaxScenarioBytes)
+            *error = "scenario file \"" + path + "\" is larger than 1 MiB"; // grew while read
+        else
+            ok = true;
+    }
+    ::close(fd);
+    return ok;
+}
 
 std::string trim(const std::string &text)
 {
@@ -83,6 +132,43 @@ bool parseFormats(const std::string &text, std::vector<VideoFormat> *formats)
             format.framesPerSecond.push_back(15);
         formats->push_back(format);
     }
+    return true;
+}
+
+// "focus 0 255 0 [auto]" or "focus none".
+bool parseControl(const std::string &text, ControlOverride *control)
+{
+    static const std::pair<const char *, ControlId> names[] = {
+        {"brightness", ControlId::Brightness}, {"contrast", ControlId::Contrast},
+        {"hue", ControlId::Hue},               {"saturation", ControlId::Saturation},
+        {"sharpness", ControlId::Sharpness},   {"gamma", ControlId::Gamma},
+        {"whitebalance", ControlId::WhiteBalance}, {"backlight", ControlId::Backlight},
+        {"gain", ControlId::Gain},             {"exposure", ControlId::Exposure},
+        {"focus", ControlId::Focus},           {"powerline", ControlId::PowerLineFrequency}};
+    const auto parts = words(text);
+    if (parts.empty())
+        return false;
+    const auto name = std::find_if(std::begin(names), std::end(names),
+                                   [&](const auto &entry) { return parts[0] == entry.first; });
+    if (name == std::end(names))
+        return false;
+    control->id = name->second;
+    if (parts.size() == 2 && parts[1] == "none") {
+        control->present = false;
+        return true;
+    }
+    if (parts.size() != 4 && !(parts.size() == 5 && parts[4] == "auto"))
+        return false;
+    char *end = nullptr;
+    int values[3];
+    for (int i = 0; i < 3; ++i) {
+        values[i] = int(std::strtol(parts[i + 1].c_str(), &end, 10));
+        if (*end != '\0')
+            return false;
+    }
+    if (values[0] > values[1] || values[2] < values[0] || values[2] > values[1])
+        return false;
+    control->range = {values[0], values[1], 1, values[2], parts.size() == 5};
     return true;
 }
 
@@ -240,6 +326,11 @@ bool parseScenario(const std::string &text, Scenario *scenario, std::string *err
         } else if (key == "signature") {
             if (!parseYesNo(value, &device.signature))
                 return fail("signature wants yes or no");
+        } else if (key == "control") {
+            ControlOverride control;
+            if (!parseControl(value, &control))
+                return fail("control wants NAME MIN MAX DEFAULT [auto], or NAME none");
+            device.controls.push_back(control);
         } else if (key == "mixer") {
             MixerElementConfig element;
             if (!parseMixerElement(value, &element))
@@ -283,15 +374,13 @@ bool loadScenario(const std::string &nameOrPath, Scenario *scenario, std::string
             return true;
         }
     }
-    std::ifstream file(nameOrPath);
-    if (!file) {
+    std::string text, why;
+    if (!readScenarioFile(nameOrPath, &text, &why)) {
         if (error)
-            *error = "no scenario named \"" + nameOrPath + "\" and no such file";
+            *error = why;
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!parseScenario(text.str(), scenario, error))
+    if (!parseScenario(text, scenario, error))
         return false;
     const auto slash = nameOrPath.find_last_of('/');
     scenario->name = nameOrPath.substr(slash == std::string::npos ? 0 : slash + 1);

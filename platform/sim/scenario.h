@@ -17,6 +17,14 @@ struct WirelessLink {
     uint16_t productId = 0;
 };
 
+// A picture or camera control that differs from the usual set: another range,
+// no automatic switch, or not there at all.
+struct ControlOverride {
+    ControlId id;
+    bool present = true;
+    ControlRange range;
+};
+
 // One element of a device's sound mixer, with its capture volume's range.
 struct MixerElementConfig {
     MixerElement element;
@@ -50,6 +58,7 @@ struct DeviceConfig {
     std::vector<WirelessLink> wireless;
     int capabilities = -1;           // key-pad / Egret capability bits; -1: the family's own
     bool signature = true;           // generic 1D4D:6000 answers its firmware signature
+    std::vector<ControlOverride> controls;
 };
 
 struct Scenario {
