@@ -66,11 +66,16 @@ inline void choose(QComboBox *box, int index)
     emit box->activated(index);
 }
 
-// The preview runs without a window; frames are counted and kept in the frame store.
-inline bool startPicture()
+// The preview runs without a window at a format (100: its own rate); frames are
+// counted and kept in the frame store. A running graph is rebuilt, as the main
+// window does for a new output size.
+inline bool startPicture(int formatIndex = 0, int fps = 100)
 {
+    ReleaseDirectXObject();
     UninitializePreviewVideo();
-    return InitializePreviewVideo_SetStreamFormat(0, 100, 0, 0) == 0 && StartPreviewVideo() == 0;
+    return GetDirectXObject(0, 0) == 0
+           && InitializePreviewVideo_SetStreamFormat(formatIndex, fps, 0, 0) == 0
+           && StartPreviewVideo() == 0;
 }
 
 // A frame taken after the camera's latest change has reached the picture.

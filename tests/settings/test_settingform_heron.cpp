@@ -35,7 +35,6 @@ private slots:
         Query_DeviceModel(&model);
         if (model != 6)
             QSKIP("needs PLEXO_PLATFORM=sim PLEXO_SIM=heron");
-        QCOMPARE(GetDirectXObject(0, 0), 0);
         QVERIFY(startPicture());
         m_form = std::make_unique<SettingForm>();
     }
@@ -87,12 +86,10 @@ private slots:
     void reopeningSelectsTheStoredRate()
     {
         // The main window rebuilds the preview at the chosen format.
-        StopPreviewVideo();
-        QVERIFY(SetStreamFormat(5, 15) == 0);
+        QVERIFY(startPicture(5, 15));
         m_form->SettingFormShow();
         QCOMPARE(list("Resolution_comboBox")->currentText(), QString("MJPG,1920x1080,Middle frame rate"));
-        SetStreamFormat(0, 100);
-        QVERIFY(StartPreviewVideo() == 0);
+        QVERIFY(startPicture());
     }
 
     void recordingFreezesOnlyTheOutputSize()

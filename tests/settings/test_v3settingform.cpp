@@ -64,7 +64,6 @@ private slots:
         Query_DeviceModel(&model);
         if (model != 5)
             QSKIP("needs PLEXO_PLATFORM=sim PLEXO_SIM=keypad");
-        QCOMPARE(GetDirectXObject(0, 0), 0);
         QVERIFY(startPicture());
         QVERIFY(selectKeypad());
         m_form = std::make_unique<V3SettingForm>();

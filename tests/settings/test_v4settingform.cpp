@@ -74,7 +74,6 @@ private slots:
         Query_DeviceModel(&model);
         if (model != 7)
             QSKIP("needs PLEXO_PLATFORM=sim PLEXO_SIM=egret");
-        QCOMPARE(GetDirectXObject(0, 0), 0);
         QVERIFY(startPicture());
         m_form = std::make_unique<V4SettingForm>();
         m_form->V4SettingFormShow();
