@@ -77,7 +77,7 @@ TimeLapseForm::TimeLapseForm(TimeLapseClock *clock, QWidget *parent)
 
 void TimeLapseForm::buildWindow()
 {
-    m_directoryEdit = new QLineEdit(QStringLiteral("C:\\Time_Lapse"));
+    m_directoryEdit = new QLineEdit; // the capture folder, filled at opening
     m_directoryEdit->setObjectName(QStringLiteral("FileDirectoryEdit"));
     m_directoryEdit->setReadOnly(true); // chosen with the folder browser only
     m_directoryEdit->setMinimumWidth(260);
@@ -211,8 +211,7 @@ void TimeLapseForm::TimeLapseFormShow()
         m_timeEditField->setText(m_shownTime);
         m_frameEdit->setText(m_shownFrame);
     }
-    if (!settings.CapturePath.isEmpty())
-        m_directoryEdit->setText(settings.CapturePath);
+    m_directoryEdit->setText(settings.CapturePath);
 
     const QDateTime now = m_clock->now();
     m_dateEdit->setDate(now.date());

@@ -9,6 +9,8 @@ QMessageBox *openMessageBox(QMessageBox::Icon icon, const QString &title, const 
     box->setDefaultButton(button);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    // The program's pads and progress windows stay on top; a box under them is lost.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->show();
     return box;
 }

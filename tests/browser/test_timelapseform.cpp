@@ -169,7 +169,7 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("left");
-        const QString interval = "Time Lapse: Capture interval time must be between 1~3600.";
+        const QString interval = "Time Lapse: Capture interval time must be between 1~3600. [Ok]";
         QTest::newRow("0 restores the opening value, not the last valid one")
             << "IntervalEdit" << QStringList{"9", "", "0"} << QStringList{interval} << "5";
         QTest::newRow("above the interval limit")
@@ -181,10 +181,10 @@ private slots:
         QTest::newRow("emptied quietly") << "IntervalEdit" << QStringList{""} << QStringList{}
                                          << "";
         QTest::newRow("hours") << "TimeEdit" << QStringList{"1001"}
-                               << QStringList{"Time Lapse: Capture time must be between 1~1000."}
+                               << QStringList{"Time Lapse: Capture time must be between 1~1000. [Ok]"}
                                << "1";
         QTest::newRow("frames") << "FrameEdit" << QStringList{"abc"}
-                                << QStringList{"Time Lapse: Frame Number must be between 1~1000."}
+                                << QStringList{"Time Lapse: Frame Number must be between 1~1000. [Ok]"}
                                 << "100";
     }
 
@@ -210,11 +210,11 @@ private slots:
         QTest::addColumn<QStringList>("cleared");
         QTest::addColumn<QString>("box");
         QTest::newRow("frames, while Capture Time is chosen")
-            << QStringList{"FrameEdit"} << "Time Lapse: Capture Frame can't be blank.";
+            << QStringList{"FrameEdit"} << "Time Lapse: Capture Frame can't be blank. [Ok]";
         QTest::newRow("interval first") << QStringList{"FrameEdit", "IntervalEdit"}
-                                        << "Time Lapse: Capture Interval can't be blank.";
+                                        << "Time Lapse: Capture Interval can't be blank. [Ok]";
         QTest::newRow("then hours") << QStringList{"FrameEdit", "TimeEdit"}
-                                    << "Time Lapse: Capture Time can't be blank.";
+                                    << "Time Lapse: Capture Time can't be blank. [Ok]";
     }
 
     void blankFields()
@@ -243,7 +243,7 @@ private slots:
         child<QDateEdit>("dateEdit")->setDate(Start.date().addDays(-1));
         click("OkButton");
 
-        QCOMPARE(takeMessageBoxes(), QStringList{"Time Lapse: Please reelect the start time."});
+        QCOMPARE(takeMessageBoxes(), QStringList{"Time Lapse: Please reelect the start time. [Ok]"});
         QVERIFY(m_form->isVisible());
         QCOMPARE(enabled.count(), 0);
         QCOMPARE(closed.count(), 0);

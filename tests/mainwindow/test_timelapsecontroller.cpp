@@ -208,7 +208,7 @@ private slots:
             QCOMPARE(ended.count(), 1);
             QCOMPARE(m_clock->runningTimers(), 0);
             QCOMPARE(takeMessageBoxes(),
-                     QStringList{"Warning: There is not enough free disk space to save the file."});
+                     QStringList{"Warning: There is not enough free disk space to save the file. [Yes]"});
         } else {
             QCOMPARE(ended.count(), 0);
             QVERIFY(takeMessageBoxes().isEmpty());
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(updates(progress).last(), (QList<int>{10, 10}));
         QCOMPARE(ended.count(), 1);
         QCOMPARE(m_clock->runningTimers(), 0);
-        QCOMPARE(takeMessageBoxes(), QStringList{"Warning: Image save failed !!!"});
+        QCOMPARE(takeMessageBoxes(), QStringList{"Warning: Image save failed !!! [Yes]"});
     }
 
     void totals_data()

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
-// "title: text" of every open message box; the boxes are closed.
+// "title: text [button]" of every open message box; the boxes are closed.
 inline QStringList takeMessageBoxes()
 {
     QStringList seen;
@@ -14,7 +14,11 @@ inline QStringList takeMessageBoxes()
         auto *box = qobject_cast<QMessageBox *>(widget);
         if (!box || !box->isVisible())
             continue;
-        seen << box->windowTitle() + QStringLiteral(": ") + box->text();
+        const QMessageBox::StandardButtons buttons = box->standardButtons();
+        const QString button = buttons == QMessageBox::Yes ? QStringLiteral("Yes")
+            : buttons == QMessageBox::Ok                   ? QStringLiteral("Ok")
+                                                           : QStringLiteral("other buttons");
+        seen << QStringLiteral("%1: %2 [%3]").arg(box->windowTitle(), box->text(), button);
         box->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
