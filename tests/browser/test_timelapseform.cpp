@@ -3,6 +3,8 @@
 // window wired together, on a clock the test moves.
 #include "browser/processform.h"
 #include "browser/timelapseform.h"
+#include "core/log.h"
+#include "core/resources.h"
 #include "core/settingsstore.h"
 #include "mainwindow/timelapsecontroller.h"
 #include "fakecapture.h"
@@ -322,6 +324,43 @@ private slots:
         m_form->TimeLapseFormShow();
         m_form->CloseTimeLapseForm();
         QCOMPARE(closed.count(), 2);
+    }
+
+    void progressWindowTellsOthersAndTitlesByLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << 0 << "BMP/ProcessWnd/TimeLapse_TB.bmp";
+        QTest::newRow("German") << 3 << "BMP/ProcessWnd/GER_TimeLapse_TB.bmp";
+        QTest::newRow("Greek") << 18 << "BMP/ProcessWnd/GRE_TimeLapse_TB.bmp";
+    }
+
+    void progressWindowTellsOthersAndTitlesByLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QTemporaryDir emptyData; // every image is missing, so each one asked for is logged
+        setDataDirectory(emptyData.path());
+        QStringList lines;
+        setLogSink([&](const QString &line) { lines << line; });
+        SettingsStore::record().Language = language;
+        QSignalSpy status(m_progress.get(), &ProcessForm::UpdateTimeLapseStatus);
+        QSignalSpy started(m_progress.get(), &ProcessForm::StartTimeLapse);
+        QSignalSpy ended(m_progress.get(), &ProcessForm::StopTimeLapse);
+
+        m_progress->ProcessFormShow();
+        setLogSink({});
+        setDataDirectory({});
+        QCOMPARE(lines.filter("_TB.bmp"), QStringList{"Missing image: " + emptyData.filePath(title)});
+        QVERIFY(m_progress->isVisible());
+        QCOMPARE(m_progress->size(), QSize(165, 75));
+        m_progress->CloseProcessForm();
+        QVERIFY(!m_progress->isVisible());
+        QCOMPARE(status.count(), 2);
+        QCOMPARE(status.at(0).at(0).toBool(), true);
+        QCOMPARE(status.at(1).at(0).toBool(), false);
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(ended.count(), 1);
     }
 
     void chosenDirectoryReceivesThePictures()
