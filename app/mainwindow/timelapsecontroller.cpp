@@ -28,9 +28,9 @@ qint64 momentKey(int date, int time)
 }
 } // namespace
 
-TimeLapseController::TimeLapseController(CaptureBackend *capture, TimeLapseClock *clock,
+TimeLapseController::TimeLapseController(FrameSource frames, TimeLapseClock *clock,
                                          QObject *parent)
-    : QObject(parent), m_capture(capture),
+    : QObject(parent), m_frames(std::move(frames)),
       m_clock(clock ? clock : new TimeLapseClock(this)), m_freeSpace(freeMebibytes)
 {
     connect(m_clock, &TimeLapseClock::timeout, this, &TimeLapseController::onClockTimeout);
@@ -129,7 +129,7 @@ void TimeLapseController::TimeLapseCapture()
     emit GetSceneContent(m_sceneImage);
     const QString stem =
         m_prefix + QLatin1Char('-') + m_clock->now().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-    const QImage frame = grabCameraFrame(m_capture);
+    const QImage frame = m_frames ? m_frames() : QImage();
     const QString saved =
         savePictureJpeg(composePicture(frame, m_sceneImage, frame.size()), folder, stem);
 

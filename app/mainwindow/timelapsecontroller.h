@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class CaptureBackend;
 class TimeLapseClock;
 
 class TimeLapseController : public QObject
@@ -21,8 +20,11 @@ public:
     enum Mode { Idle = 0, RightNow = 1, Waiting = 2 };
     enum StopType { StopAfterTime = 1, StopAfterFrames = 2 };
 
-    // Neither the capture backend nor the clock is owned; a null clock is the wall clock.
-    explicit TimeLapseController(CaptureBackend *capture, TimeLapseClock *clock = nullptr,
+    // The newest camera frame at the stream's native size; null when there is none.
+    using FrameSource = std::function<QImage()>;
+
+    // The clock is not owned; null is the wall clock.
+    explicit TimeLapseController(FrameSource frames, TimeLapseClock *clock = nullptr,
                                  QObject *parent = nullptr);
 
     // Whole mebibytes free on the volume of a folder; tests fake a full disk.
@@ -65,7 +67,7 @@ private:
     void onClockTimeout(int id);
     void openWarning(const QString &title, const QString &text);
 
-    CaptureBackend *m_capture;
+    FrameSource m_frames;
     TimeLapseClock *m_clock;
     FreeSpaceProbe m_freeSpace;
 

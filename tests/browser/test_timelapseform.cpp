@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/resources.h"
 #include "core/settingsstore.h"
+#include "mainwindow/picturecomposer.h"
 #include "mainwindow/timelapsecontroller.h"
 #include "fakecapture.h"
 #include "manualclock.h"
@@ -95,7 +96,8 @@ private slots:
         m_capture = std::make_unique<FakeCapture>();
         m_capture->width = 64;
         m_capture->height = 48;
-        m_controller = std::make_unique<TimeLapseController>(m_capture.get(), m_clock.get());
+        m_controller = std::make_unique<TimeLapseController>(
+            [this] { return grabCameraFrame(m_capture.get()); }, m_clock.get());
         m_controller->UpdateStoragePath(m_folder);
         m_form = std::make_unique<TimeLapseForm>(m_clock.get());
         m_progress = std::make_unique<ProcessForm>();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The time-lapse controller on a clock the test moves: schedule, pictures, stops.
+#include "mainwindow/picturecomposer.h"
 #include "mainwindow/timelapsecontroller.h"
 #include "fakecapture.h"
 #include "manualclock.h"
@@ -64,7 +65,8 @@ private slots:
         m_capture = std::make_unique<FakeCapture>();
         m_capture->width = 64;
         m_capture->height = 48;
-        m_controller = std::make_unique<TimeLapseController>(m_capture.get(), m_clock.get());
+        m_controller = std::make_unique<TimeLapseController>(
+            [this] { return grabCameraFrame(m_capture.get()); }, m_clock.get());
         m_controller->UpdateStoragePath(m_dir->path());
         // The overlay: a red square in the top-left corner, the rest transparent.
         connect(m_controller.get(), &TimeLapseController::GetSceneContent, this,
@@ -234,6 +236,19 @@ private slots:
         QCOMPARE(updates(progress).last(), (QList<int>{10, 10}));
         QCOMPARE(ended.count(), 1);
         QCOMPARE(m_clock->runningTimers(), 0);
+        QCOMPARE(takeMessageBoxes(), QStringList{"Warning: Image save failed !!! [Yes]"});
+    }
+
+    void noCameraFrameEndsLikeAFailedSave()
+    {
+        TimeLapseController controller([] { return QImage(); }, m_clock.get());
+        controller.UpdateStoragePath(m_dir->path());
+        QSignalSpy ended(&controller, &TimeLapseController::SignalForTimeLapseEnd);
+        controller.TimeLapseInformation(TimeLapseController::StopAfterFrames, 1, 1, 10);
+        controller.EnableTimeLapse(TimeLapseController::RightNow, "n", 0, 0);
+        m_clock->advance(3000);
+        QVERIFY(pictures().isEmpty());
+        QCOMPARE(ended.count(), 1);
         QCOMPARE(takeMessageBoxes(), QStringList{"Warning: Image save failed !!! [Yes]"});
     }
 
