@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Starts an installed program on a virtual display with the simulated camera and the
+# given Language setting, in a home of its own; succeeds once its window is on the
+# screen, it loaded the translation from its installed data folder and found every
+# image. Optionally leaves a screenshot.
+# usage: start_program.sh PROGRAM BRAND LANGUAGE_INDEX LANGUAGE_FILE [SCREENSHOT.png]
+set -uo pipefail
+program=$1 brand=$2 language=$3 file=$4 shot=${5:-}
+here=$(cd "$(dirname "$0")" && pwd)
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/config/${brand}2" "$home/runtime"
+chmod 700 "$home/runtime"
+printf '[BASIC_INFO]\nLanguage=%s\n' "$language" > "$home/config/${brand}2/PLEXO.ini"
+
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime
+export KESTRIX_DEBUG=1 PLEXO_PLATFORM=sim PLEXO_SIM=heron
+unset QT_QPA_PLATFORM
+export PROGRAM=$program BRAND=$brand SHOT=$shot LOG=$home/program.log
+# Run inside the virtual display: start, wait for the window, look, end the program.
+xvfb-run -a -s "-screen 0 1280x800x24" bash "$here/on_display.sh"
+status=$?
+echo "--- program output"
+cat "$home/program.log"
+[ $status -eq 0 ] || exit $status
+
+prefix=$(cd "$(dirname "$program")/.." && pwd)
+expected="translation $prefix/share/$brand/lang/$file.qm"
+if [ -n "$file" ] && ! grep -qF "$expected" "$home/program.log"; then
+    echo "FAIL: the program did not load $expected"
+    exit 1
+fi
+if grep -q "Missing image\|Unreadable image" "$home/program.log"; then
+    echo "FAIL: images missing from the installed tree"
+    exit 1
+fi
+echo "PASS: $program started in language $language"
