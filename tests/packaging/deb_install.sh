@@ -36,7 +36,7 @@ for file in usr/bin/$brand usr/bin/plexoctl usr/lib/libPlexoDLL.so usr/lib/libpl
     [ -s "$root/$file" ] || fail "the package did not install /$file"
 done
 
-"$here/start_program.sh" "$root/usr/bin/$brand" "$brand" 18 el || fail "the program from the package"
+"$here/../../scripts/start-program.sh" "$root/usr/bin/$brand" "$brand" 18 el || fail "the program from the package"
 
 dpkg --root="$root" --force-script-chrootless -r "$package" > "$work/dpkg.log" 2>&1 \
     || { cat "$work/dpkg.log"; fail "dpkg -r"; }

@@ -45,5 +45,5 @@ cc -Wall -Werror -o "$work/model_client" "$here/model_client.c" $(pkg-config --c
 "$prefix/bin/plexoctl" snapshot "$work/page.jpg" || fail "plexoctl snapshot"
 [ "$(head -c 3 "$work/page.jpg" | od -An -tx1 | tr -d ' ')" = "ffd8ff" ] || fail "snapshot is no JPEG"
 
-"$here/start_program.sh" "$prefix/bin/$brand" "$brand" 3 de || fail "the installed program"
+"$here/../../scripts/start-program.sh" "$prefix/bin/$brand" "$brand" 3 de || fail "the installed program"
 echo "PASS"

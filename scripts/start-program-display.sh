@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs under xvfb-run for start_program.sh: the program's window must appear while
+# Runs under xvfb-run for start-program.sh: the program's window must appear while
 # the program keeps running.
 set -uo pipefail
 "$PROGRAM" > "$LOG" 2>&1 &

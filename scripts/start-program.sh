@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Starts an installed program on a virtual display with the simulated camera and the
-# given Language setting, in a home of its own; succeeds once its window is on the
-# screen, it loaded the translation from its installed data folder and found every
-# image. Optionally leaves a screenshot.
+# Starts the program (installed or in a build tree) on a virtual display with the
+# simulated camera and the given Language setting, in a home of its own; succeeds once
+# its window is on the screen, it loaded the translation from its data folder and found
+# every image. Optionally leaves a screenshot.
 # usage: start_program.sh PROGRAM BRAND LANGUAGE_INDEX LANGUAGE_FILE [SCREENSHOT.png]
 set -uo pipefail
 program=$1 brand=$2 language=$3 file=$4 shot=${5:-}
@@ -19,14 +19,16 @@ export KESTRIX_DEBUG=1 PLEXO_PLATFORM=sim PLEXO_SIM=heron
 unset QT_QPA_PLATFORM
 export PROGRAM=$program BRAND=$brand SHOT=$shot LOG=$home/program.log
 # Run inside the virtual display: start, wait for the window, look, end the program.
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$here/on_display.sh"
+xvfb-run -a -s "-screen 0 1280x800x24" bash "$here/start-program-display.sh"
 status=$?
 echo "--- program output"
 cat "$home/program.log"
 [ $status -eq 0 ] || exit $status
 
-prefix=$(cd "$(dirname "$program")/.." && pwd)
-expected="translation $prefix/share/$brand/lang/$file.qm"
+bin=$(cd "$(dirname "$program")" && pwd)
+data=$bin
+[ -d "$bin/../share/$brand" ] && data=$(cd "$bin/../share/$brand" && pwd)
+expected="translation $data/lang/$file.qm"
 if [ -n "$file" ] && ! grep -qF "$expected" "$home/program.log"; then
     echo "FAIL: the program did not load $expected"
     exit 1
