@@ -23,8 +23,19 @@ if [ $shown -eq 0 ]; then
     echo "FAIL: no window titled $BRAND appeared"
     exit 1
 fi
-# Give the first frames time to be painted before the picture is taken.
-[ -n "$SHOT" ] && { sleep 3; import -window root "$SHOT"; }
+# The picture is taken once the windows have been painted whole: the box around
+# what is not the empty screen stays the same for two looks a second apart.
+if [ -n "$SHOT" ]; then
+    sleep 2
+    last=
+    for _ in $(seq 1 30); do
+        import -window root "$SHOT"
+        box=$(convert "$SHOT" -bordercolor black -border 1 -trim -format '%wx%h%O' info:)
+        [ "$box" = "$last" ] && break
+        last=$box
+        sleep 1
+    done
+fi
 if ! kill -0 $pid 2>/dev/null; then
     wait $pid
     echo "FAIL: $PROGRAM ended with status $? after showing its window"
