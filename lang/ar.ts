@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ar_SA">
 <context>
     <name>AboutForm</name>
@@ -376,11 +375,11 @@ Korea, Taiwan)</source>
     </message>
     <message>
         <source>E-mail</source>
-        <translation>البريد الإلكتروني</translation>
+        <translation>بريد</translation>
     </message>
     <message>
         <source>Thumbnail</source>
-        <translation>الصور المصغرة</translation>
+        <translation>مصغرات</translation>
     </message>
     <message>
         <source>Save Image</source>
@@ -423,7 +422,7 @@ Korea, Taiwan)</source>
         <translation>حدث خطأ أثناء التسجيل.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
         <translation>تم بلوغ حد الفيديو في النظام. يرجى الرجوع إلى قسم استكشاف الأخطاء وإصلاحها في دليل المستخدم.</translation>
     </message>
     <message>
@@ -458,7 +457,7 @@ Korea, Taiwan)</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -676,15 +675,15 @@ Korea, Taiwan)</source>
         <translation>يجب أن يكون عدد اللقطات بين 1 و1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can&apos;t be blank.</source>
+        <source>Capture Interval can't be blank.</source>
         <translation>لا يمكن ترك الفاصل بين اللقطات فارغًا.</translation>
     </message>
     <message>
-        <source>Capture Time can&apos;t be blank.</source>
+        <source>Capture Time can't be blank.</source>
         <translation>لا يمكن ترك مدة التصوير فارغة.</translation>
     </message>
     <message>
-        <source>Capture Frame can&apos;t be blank.</source>
+        <source>Capture Frame can't be blank.</source>
         <translation>لا يمكن ترك عدد اللقطات فارغًا.</translation>
     </message>
     <message>

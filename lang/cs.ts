@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="cs_CZ">
 <context>
     <name>AboutForm</name>
@@ -423,7 +422,7 @@ Korea, Tchaj-wan)</translation>
         <translation>Při nahrávání došlo k chybě.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
         <translation>Bylo dosaženo limitu videa systému. Přečtěte si část Řešení potíží v uživatelské příručce.</translation>
     </message>
     <message>
@@ -458,7 +457,7 @@ Korea, Tchaj-wan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -676,15 +675,15 @@ Korea, Tchaj-wan)</translation>
         <translation>Počet snímků musí být v rozsahu 1–1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can&apos;t be blank.</source>
+        <source>Capture Interval can't be blank.</source>
         <translation>Interval snímání nesmí být prázdný.</translation>
     </message>
     <message>
-        <source>Capture Time can&apos;t be blank.</source>
+        <source>Capture Time can't be blank.</source>
         <translation>Doba snímání nesmí být prázdná.</translation>
     </message>
     <message>
-        <source>Capture Frame can&apos;t be blank.</source>
+        <source>Capture Frame can't be blank.</source>
         <translation>Počet snímků nesmí být prázdný.</translation>
     </message>
     <message>

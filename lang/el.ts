@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="el_GR">
 <context>
     <name>AboutForm</name>
@@ -364,7 +363,7 @@ Korea, Taiwan)</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation>Αποθήκευση ως</translation>
+        <translation>Αποθ. ως</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -423,7 +422,7 @@ Korea, Taiwan)</source>
         <translation>Παρουσιάστηκε σφάλμα κατά την εγγραφή.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
         <translation>Συμπληρώθηκε το όριο βίντεο του συστήματος. Ανατρέξτε στην ενότητα αντιμετώπισης προβλημάτων του εγχειριδίου χρήσης.</translation>
     </message>
     <message>
@@ -458,7 +457,7 @@ Korea, Taiwan)</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -676,15 +675,15 @@ Korea, Taiwan)</source>
         <translation>Ο αριθμός καρέ πρέπει να είναι μεταξύ 1 και 1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can&apos;t be blank.</source>
+        <source>Capture Interval can't be blank.</source>
         <translation>Το διάστημα λήψης δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
-        <source>Capture Time can&apos;t be blank.</source>
+        <source>Capture Time can't be blank.</source>
         <translation>Η διάρκεια λήψης δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
-        <source>Capture Frame can&apos;t be blank.</source>
+        <source>Capture Frame can't be blank.</source>
         <translation>Ο αριθμός καρέ δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>

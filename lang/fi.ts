@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fi_FI">
 <context>
     <name>AboutForm</name>
@@ -423,7 +422,7 @@ Korea, Taiwan)</translation>
         <translation>Tallennuksen aikana tapahtui virhe.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
         <translation>Järjestelmän videokapasiteetti on täynnä. Katso käyttöoppaan vianmääritysosio.</translation>
     </message>
     <message>
@@ -458,7 +457,7 @@ Korea, Taiwan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -676,15 +675,15 @@ Korea, Taiwan)</translation>
         <translation>Kuvien määrän on oltava välillä 1–1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can&apos;t be blank.</source>
+        <source>Capture Interval can't be blank.</source>
         <translation>Kuvausväli ei voi olla tyhjä.</translation>
     </message>
     <message>
-        <source>Capture Time can&apos;t be blank.</source>
+        <source>Capture Time can't be blank.</source>
         <translation>Kuvauksen kesto ei voi olla tyhjä.</translation>
     </message>
     <message>
-        <source>Capture Frame can&apos;t be blank.</source>
+        <source>Capture Frame can't be blank.</source>
         <translation>Kuvien määrä ei voi olla tyhjä.</translation>
     </message>
     <message>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>AboutForm</name>
@@ -107,7 +106,7 @@ Corée, Taïwan)</translation>
     <name>MainForm</name>
     <message>
         <source>Display live images</source>
-        <translation>Afficher l&apos;image en direct</translation>
+        <translation>Afficher l'image en direct</translation>
     </message>
     <message>
         <source>Auto Tune</source>
@@ -179,11 +178,11 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>There is not enough free disk space to save the file.</source>
-        <translation>L&apos;espace disque libre est insuffisant pour enregistrer le fichier.</translation>
+        <translation>L'espace disque libre est insuffisant pour enregistrer le fichier.</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation>L&apos;enregistrement de l&apos;image a échoué !</translation>
+        <translation>L'enregistrement de l'image a échoué !</translation>
     </message>
     <message>
         <source>Connection has been terminated.</source>
@@ -214,7 +213,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Enable Audio Recorder</source>
-        <translation>Activer l&apos;enregistrement audio</translation>
+        <translation>Activer l'enregistrement audio</translation>
     </message>
     <message>
         <source>Audio Source</source>
@@ -242,11 +241,11 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Réinitialisation d&apos;usine</translation>
+        <translation>Réinitialisation d'usine</translation>
     </message>
     <message>
         <source>[03] Please restart application.</source>
-        <translation>[03] Veuillez redémarrer l&apos;application.</translation>
+        <translation>[03] Veuillez redémarrer l'application.</translation>
     </message>
     <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
@@ -258,7 +257,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Are you sure you want to execute factory reset on machine?</source>
-        <translation>Voulez-vous vraiment rétablir les réglages d&apos;usine de la caméra ?</translation>
+        <translation>Voulez-vous vraiment rétablir les réglages d'usine de la caméra ?</translation>
     </message>
 </context>
 <context>
@@ -273,7 +272,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Mettre à l&apos;arrière-plan</translation>
+        <translation>Mettre à l'arrière-plan</translation>
     </message>
     <message>
         <source>Bring Forward</source>
@@ -384,7 +383,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Enregistrer l&apos;image</translation>
+        <translation>Enregistrer l'image</translation>
     </message>
     <message>
         <source>Image (*.jpg)</source>
@@ -400,7 +399,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>The directory is invalid. Please select a different directory.</source>
-        <translation>Ce dossier n&apos;est pas valide. Veuillez en choisir un autre.</translation>
+        <translation>Ce dossier n'est pas valide. Veuillez en choisir un autre.</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -408,7 +407,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>The directory has been changed to default location.</source>
-        <translation>Le dossier a été remplacé par l&apos;emplacement par défaut.</translation>
+        <translation>Le dossier a été remplacé par l'emplacement par défaut.</translation>
     </message>
     <message>
         <source>Are you sure you wnat to delete the file ?</source>
@@ -420,11 +419,11 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>An error was encountered while recording.</source>
-        <translation>Une erreur s&apos;est produite pendant l&apos;enregistrement.</translation>
+        <translation>Une erreur s'est produite pendant l'enregistrement.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
-        <translation>Les capacités vidéo du système sont atteintes. Consultez la section Dépannage du manuel d&apos;utilisation.</translation>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <translation>Les capacités vidéo du système sont atteintes. Consultez la section Dépannage du manuel d'utilisation.</translation>
     </message>
     <message>
         <source>No camera found. Connect a document camera; it is picked up automatically.</source>
@@ -432,11 +431,11 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>No video player is installed to open %1. Install a video player (for example VLC or Totem) and try again.</source>
-        <translation>Aucun lecteur vidéo n&apos;est installé pour ouvrir %1. Installez un lecteur vidéo (par exemple VLC ou Totem) et réessayez.</translation>
+        <translation>Aucun lecteur vidéo n'est installé pour ouvrir %1. Installez un lecteur vidéo (par exemple VLC ou Totem) et réessayez.</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1.</source>
-        <translation>Impossible d&apos;enregistrer l&apos;image dans %1.</translation>
+        <translation>Impossible d'enregistrer l'image dans %1.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file ?</source>
@@ -444,7 +443,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>No e-mail program is set up on this computer. Install or configure a mail client (for example Thunderbird) and try again.</source>
-        <translation>Aucun logiciel de messagerie n&apos;est configuré sur cet ordinateur. Installez ou configurez un client de messagerie (par exemple Thunderbird) et réessayez.</translation>
+        <translation>Aucun logiciel de messagerie n'est configuré sur cet ordinateur. Installez ou configurez un client de messagerie (par exemple Thunderbird) et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -458,7 +457,7 @@ Corée, Taïwan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -466,26 +465,26 @@ Corée, Taïwan)</translation>
     <name>RecordForm</name>
     <message>
         <source>Start recording</source>
-        <translation>Démarrer l&apos;enregistrement</translation>
+        <translation>Démarrer l'enregistrement</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation>Arrêter l&apos;enregistrement</translation>
+        <translation>Arrêter l'enregistrement</translation>
     </message>
 </context>
 <context>
     <name>SettingForm</name>
     <message>
         <source>High frame rate</source>
-        <translation>Fréquence d&apos;images élevée</translation>
+        <translation>Fréquence d'images élevée</translation>
     </message>
     <message>
         <source>Middle frame rate</source>
-        <translation>Fréquence d&apos;images moyenne</translation>
+        <translation>Fréquence d'images moyenne</translation>
     </message>
     <message>
         <source>Low frame rate</source>
-        <translation>Fréquence d&apos;images faible</translation>
+        <translation>Fréquence d'images faible</translation>
     </message>
     <message>
         <source>Camera Settings</source>
@@ -594,11 +593,11 @@ Corée, Taïwan)</translation>
     <name>TimeLapseController</name>
     <message>
         <source>There is not enough free disk space to save the file.</source>
-        <translation>L&apos;espace disque libre est insuffisant pour enregistrer le fichier.</translation>
+        <translation>L'espace disque libre est insuffisant pour enregistrer le fichier.</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation>L&apos;enregistrement de l&apos;image a échoué !</translation>
+        <translation>L'enregistrement de l'image a échoué !</translation>
     </message>
 </context>
 <context>
@@ -613,11 +612,11 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Select the start time</source>
-        <translation>Choisir l&apos;heure de début</translation>
+        <translation>Choisir l'heure de début</translation>
     </message>
     <message>
         <source>Time Lapse Settings</source>
-        <translation>Réglages de l&apos;accéléré</translation>
+        <translation>Réglages de l'accéléré</translation>
     </message>
     <message>
         <source>Right Now</source>
@@ -637,7 +636,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Capture Frame</source>
-        <translation>Nombre d&apos;images</translation>
+        <translation>Nombre d'images</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -665,7 +664,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Capture interval time must be between 1~3600.</source>
-        <translation>L&apos;intervalle de capture doit être compris entre 1 et 3600.</translation>
+        <translation>L'intervalle de capture doit être compris entre 1 et 3600.</translation>
     </message>
     <message>
         <source>Capture time must be between 1~1000.</source>
@@ -673,23 +672,23 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Frame Number must be between 1~1000.</source>
-        <translation>Le nombre d&apos;images doit être compris entre 1 et 1000.</translation>
+        <translation>Le nombre d'images doit être compris entre 1 et 1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can&apos;t be blank.</source>
-        <translation>L&apos;intervalle de capture doit être renseigné.</translation>
+        <source>Capture Interval can't be blank.</source>
+        <translation>L'intervalle de capture doit être renseigné.</translation>
     </message>
     <message>
-        <source>Capture Time can&apos;t be blank.</source>
+        <source>Capture Time can't be blank.</source>
         <translation>La durée de capture doit être renseignée.</translation>
     </message>
     <message>
-        <source>Capture Frame can&apos;t be blank.</source>
-        <translation>Le nombre d&apos;images doit être renseigné.</translation>
+        <source>Capture Frame can't be blank.</source>
+        <translation>Le nombre d'images doit être renseigné.</translation>
     </message>
     <message>
         <source>Please reelect the start time.</source>
-        <translation>Veuillez choisir de nouveau l&apos;heure de début.</translation>
+        <translation>Veuillez choisir de nouveau l'heure de début.</translation>
     </message>
 </context>
 <context>
@@ -727,7 +726,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Picture in picture</source>
-        <translation>Image dans l&apos;image</translation>
+        <translation>Image dans l'image</translation>
     </message>
     <message>
         <source>Pan</source>

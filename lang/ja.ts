@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja_JP">
 <context>
     <name>AboutForm</name>
@@ -364,7 +363,7 @@ Korea, Taiwan)</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation>名前を付けて保存</translation>
+        <translation>別名で保存</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -423,7 +422,7 @@ Korea, Taiwan)</source>
         <translation>録画中にエラーが発生しました。</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
         <translation>システムのビデオ処理の上限に達しました。ユーザーマニュアルのトラブルシューティングを参照してください。</translation>
     </message>
     <message>
@@ -458,7 +457,7 @@ Korea, Taiwan)</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -676,15 +675,15 @@ Korea, Taiwan)</source>
         <translation>撮影枚数は 1～1000 の範囲で指定してください。</translation>
     </message>
     <message>
-        <source>Capture Interval can&apos;t be blank.</source>
+        <source>Capture Interval can't be blank.</source>
         <translation>撮影間隔を入力してください。</translation>
     </message>
     <message>
-        <source>Capture Time can&apos;t be blank.</source>
+        <source>Capture Time can't be blank.</source>
         <translation>撮影時間を入力してください。</translation>
     </message>
     <message>
-        <source>Capture Frame can&apos;t be blank.</source>
+        <source>Capture Frame can't be blank.</source>
         <translation>撮影枚数を入力してください。</translation>
     </message>
     <message>

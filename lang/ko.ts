@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ko_KR">
 <context>
     <name>AboutForm</name>
@@ -423,7 +422,7 @@ Korea, Taiwan)</source>
         <translation>녹화 중 오류가 발생했습니다.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
         <translation>시스템 비디오 처리 한도에 도달했습니다. 사용 설명서의 문제 해결 항목을 참조하십시오.</translation>
     </message>
     <message>
@@ -458,7 +457,7 @@ Korea, Taiwan)</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -676,15 +675,15 @@ Korea, Taiwan)</source>
         <translation>캡처 매수는 1~1000 사이여야 합니다.</translation>
     </message>
     <message>
-        <source>Capture Interval can&apos;t be blank.</source>
+        <source>Capture Interval can't be blank.</source>
         <translation>캡처 간격을 입력하십시오.</translation>
     </message>
     <message>
-        <source>Capture Time can&apos;t be blank.</source>
+        <source>Capture Time can't be blank.</source>
         <translation>캡처 시간을 입력하십시오.</translation>
     </message>
     <message>
-        <source>Capture Frame can&apos;t be blank.</source>
+        <source>Capture Frame can't be blank.</source>
         <translation>캡처 매수를 입력하십시오.</translation>
     </message>
     <message>

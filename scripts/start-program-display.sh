@@ -23,17 +23,19 @@ if [ $shown -eq 0 ]; then
     echo "FAIL: no window titled $BRAND appeared"
     exit 1
 fi
-# The picture is taken once the windows have been painted whole: the box around
-# what is not the empty screen stays the same for two looks a second apart.
+# The picture is taken once the windows have been painted whole: what is not the
+# empty screen is as wide as the widest window and stays so for two looks.
 if [ -n "$SHOT" ]; then
-    sleep 2
     last=
-    for _ in $(seq 1 30); do
+    for _ in $(seq 1 60); do
+        sleep 1
+        widest=$(xwininfo -root -tree | grep "(\"$BRAND\" " | grep -o ' [0-9]*x[0-9]*+' \
+                 | cut -dx -f1 | sort -n | tail -1)
         import -window root "$SHOT"
-        box=$(convert "$SHOT" -bordercolor black -border 1 -trim -format '%wx%h%O' info:)
+        box=$(convert "$SHOT" -bordercolor black -border 1 -trim -format '%w %h %O' info:)
+        [ "${box%% *}" -ge $(( ${widest:-1} * 9 / 10 )) ] || { last=; continue; }
         [ "$box" = "$last" ] && break
         last=$box
-        sleep 1
     done
 fi
 if ! kill -0 $pid 2>/dev/null; then
