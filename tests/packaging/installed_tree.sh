@@ -28,6 +28,12 @@ desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desk
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "AppStream data"
 man -l "$prefix/share/man/man1/plexoctl.1" 2>&1 >/dev/null | grep . && fail "man page warnings"
 
+# The man page describes every command plexoctl lists.
+for command in $("$prefix/bin/plexoctl" --help | sed -n 's/^  \([a-z]*\) .*/\1/p'); do
+    grep -qE "^\.BI? \"?$command\b" "$prefix/share/man/man1/plexoctl.1" \
+        || fail "the man page does not describe plexoctl $command"
+done
+
 # Nothing may reach back into the build tree.
 if grep -rlF "$(cd "$build" && pwd)" "$prefix/bin" "$prefix/lib" >/dev/null; then
     fail "installed files name the build folder: $(grep -rlF "$(cd "$build" && pwd)" "$prefix/bin" "$prefix/lib")"
