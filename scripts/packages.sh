@@ -12,13 +12,15 @@ BUILD_PACKAGES=(
   fonts-liberation xdg-utils
 )
 
-# Only for the tests: the test frameworks, a display server, the fuzzer's compiler
-# and the tools that check the media files we write.
+# Only for the tests: the test frameworks, a display server, the fuzzer's compiler,
+# the tools that check the media files we write, and those that check the installed
+# tree and the package.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils
   clang libclang-rt-14-dev
   ffmpeg gstreamer1.0-plugins-base-apps
+  desktop-file-utils appstream man-db dpkg-dev imagemagick
 )
 
 # Installs whatever of the given packages is missing, through sudo when not root.

@@ -18,8 +18,20 @@ export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime
 export KESTRIX_DEBUG=1 PLEXO_PLATFORM=sim PLEXO_SIM=heron
 unset QT_QPA_PLATFORM
 export PROGRAM=$program BRAND=$brand SHOT=$shot LOG=$home/program.log
-# Run inside the virtual display: start, wait for the window, look, end the program.
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$here/start-program-display.sh"
+# A display of its own: Xvfb picks a free number itself (-displayfd), so runs that
+# start together never meet on one display.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$home/display" 2> "$home/xvfb.log" &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$home"' EXIT
+for _ in $(seq 1 100); do
+    [ -s "$home/display" ] && break
+    kill -0 $xvfb 2>/dev/null || { cat "$home/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+    sleep 0.1
+done
+[ -s "$home/display" ] || { echo "FAIL: Xvfb named no display"; exit 1; }
+export DISPLAY=:$(head -1 "$home/display")
+# Start, wait for the window, look, end the program.
+bash "$here/start-program-display.sh"
 status=$?
 echo "--- program output"
 cat "$home/program.log"
