@@ -363,7 +363,7 @@ Korea, Taiwan)</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation>다른 이름으로 저장</translation>
+        <translation>다른 이름 저장</translation>
     </message>
     <message>
         <source>Directory</source>

@@ -9,7 +9,7 @@ BUILD_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   libopencv-videoio-dev libusb-1.0-0-dev libcairo2-dev libasound2-dev
   libturbojpeg0-dev libjpeg62-turbo-dev libx11-dev gstreamer1.0-x gstreamer1.0-alsa
-  fonts-liberation xdg-utils
+  fonts-liberation fonts-nanum xdg-utils
 )
 
 # Only for the tests: the test frameworks, a display server, the fuzzer's compiler,

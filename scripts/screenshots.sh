@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots for the user guide in README.md: the built program on the simulated
 # camera under Xvfb, in English and in one language of each script (Latin, Cyrillic,
-# Greek, CJK, Arabic right-to-left). Run after a build; the pictures are committed.
+# Greek, Japanese, Korean, Arabic right-to-left). Run after a build; the pictures are committed.
 # usage: scripts/screenshots.sh [BUILD_DIR] [OUT_DIR]    (build, doc/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +19,7 @@ shots=(
   "language-ru:6:ru"
   "language-el:18:el"
   "language-ja:16:ja"
+  "language-ko:17:ko"
   "language-ar:15:ar"
 )
 scratch=$(mktemp -d)
