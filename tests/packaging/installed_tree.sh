@@ -34,10 +34,15 @@ for command in $("$prefix/bin/plexoctl" --help | sed -n 's/^  \([a-z]*\) .*/\1/p
         || fail "the man page does not describe plexoctl $command"
 done
 
-# Nothing may reach back into the build tree.
-if grep -rlF "$(cd "$build" && pwd)" "$prefix/bin" "$prefix/lib" >/dev/null; then
-    fail "installed files name the build folder: $(grep -rlF "$(cd "$build" && pwd)" "$prefix/bin" "$prefix/lib")"
-fi
+# Nothing the loader or the programs read may reach back into the build tree (debug
+# information may name it).
+build_dir=$(cd "$build" && pwd)
+for binary in "$prefix"/bin/* "$prefix"/lib/*.so; do
+    if readelf -d "$binary" | grep -E 'RPATH|RUNPATH' | grep -qF "$build_dir" \
+        || strings -d "$binary" | grep -qF "$build_dir"; then
+        fail "$binary names the build folder $build_dir"
+    fi
+done
 
 export PLEXO_PLATFORM=sim PLEXO_SIM=heron
 work=$prefix/work
