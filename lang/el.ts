@@ -190,6 +190,33 @@ Korea, Taiwan)</source>
     </message>
 </context>
 <context>
+    <name>MediaPanel</name>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Αποθ. ως</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Φάκελος</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Μικρογραφίες</translation>
+    </message>
+</context>
+<context>
     <name>OptionsForm</name>
     <message>
         <source>Options</source>
