@@ -20,6 +20,7 @@ TEST_PACKAGES=(
   xvfb xauth x11-utils
   clang libclang-rt-14-dev
   ffmpeg gstreamer1.0-plugins-base-apps
+  v4l-utils
   desktop-file-utils appstream man-db dpkg-dev imagemagick
 )
 
