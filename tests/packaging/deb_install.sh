@@ -36,6 +36,13 @@ for file in usr/bin/$brand usr/bin/plexoctl usr/lib/libPlexoDLL.so usr/lib/libpl
     [ -s "$root/$file" ] || fail "the package did not install /$file"
 done
 
+# The postinst gives the disk-command helper its capability where it can.
+helper=$root/usr/libexec/kestrix/kestrix-msdc-helper
+[ -x "$helper" ] || fail "the package did not install the disk-command helper"
+if [ "$(id -u)" -eq 0 ] && command -v getcap >/dev/null; then
+    getcap "$helper" | grep -q cap_sys_rawio || fail "the helper did not get CAP_SYS_RAWIO: $(cat "$work/dpkg.log")"
+fi
+
 "$here/../../scripts/start-program.sh" "$root/usr/bin/$brand" "$brand" 18 el || fail "the program from the package"
 
 dpkg --root="$root" --force-script-chrootless -r "$package" > "$work/dpkg.log" 2>&1 \

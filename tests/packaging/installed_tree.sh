@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1 || { cat "$prefix.log"; fail "cmake --install"; }
 rm -f "$prefix.log"
 
-for file in bin/$brand bin/plexoctl include/plexo.h \
+for file in bin/$brand bin/plexoctl libexec/kestrix/kestrix-msdc-helper include/plexo.h \
             lib/libPlexoDLL.so lib/libkestrix-platform.so lib/libplexo_dialogs.so \
             lib/libACamDll.so lib/libDaroziroV2_SDK.so lib/pkgconfig/plexo.pc \
             share/$brand/BMP/$brand.ico share/$brand/Capture.wav share/$brand/lang/de.qm \
