@@ -29,6 +29,6 @@ for shot in "${shots[@]}"; do
     scripts/start-program.sh "$program" "$brand" "$language" "$file" "$scratch/$name.png" > "$scratch/log" \
         || { cat "$scratch/log"; exit 1; }
     # The windows only, without the empty screen around them.
-    convert "$scratch/$name.png" -bordercolor black -border 1 -trim +repage "$out/$name.png"
+    convert "$scratch/$name.png" -bordercolor black -border 1 -trim +repage -colors 256 "PNG8:$out/$name.png"
     echo "$out/$name.png"
 done

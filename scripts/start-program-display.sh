@@ -32,8 +32,8 @@ if [ -n "$SHOT" ]; then
         widest=$(xwininfo -root -tree | grep "(\"$BRAND\" " | grep -o ' [0-9]*x[0-9]*+' \
                  | cut -dx -f1 | sort -n | tail -1)
         import -window root "$SHOT"
-        box=$(convert "$SHOT" -bordercolor black -border 1 -trim -format '%w %h %O' info:)
-        [ "${box%% *}" -ge $(( ${widest:-1} * 9 / 10 )) ] || { last=; continue; }
+        box=$(convert "$SHOT" -bordercolor black -border 1 -trim -format '%w %h %O' info: 2>/dev/null)
+        [ "${box%% *}" -ge 0 ] 2>/dev/null && [ "${box%% *}" -ge $(( ${widest:-1} * 9 / 10 )) ] || { last=; continue; }
         [ "$box" = "$last" ] && break
         last=$box
     done

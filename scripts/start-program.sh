@@ -9,7 +9,6 @@ program=$1 brand=$2 language=$3 file=$4 shot=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config/${brand}2" "$home/runtime"
 chmod 700 "$home/runtime"
 printf '[BASIC_INFO]\nLanguage=%s\n' "$language" > "$home/config/${brand}2/PLEXO.ini"
@@ -18,18 +17,25 @@ export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime
 export KESTRIX_DEBUG=1 PLEXO_PLATFORM=sim PLEXO_SIM=heron
 unset QT_QPA_PLATFORM
 export PROGRAM=$program BRAND=$brand SHOT=$shot LOG=$home/program.log
-# A display of its own: Xvfb picks a free number itself (-displayfd), so runs that
-# start together never meet on one display.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$home/display" 2> "$home/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$home"' EXIT
-for _ in $(seq 1 100); do
-    [ -s "$home/display" ] && break
-    kill -0 $xvfb 2>/dev/null || { cat "$home/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-    sleep 0.1
+# A display of its own, at a random high number: the display's abstract socket is
+# shared with other sandboxes whose lock files this one cannot see, so a low or a
+# probed number may still belong to another server. Taken once Xvfb answers.
+xvfb=
+trap '[ -n "$xvfb" ] && { kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; }; rm -rf "$home"' EXIT
+for _ in $(seq 1 10); do
+    number=$(( (RANDOM % 9000) + 1000 ))
+    Xvfb ":$number" -screen 0 1280x800x24 -nolisten tcp > "$home/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 1 100); do
+        kill -0 $xvfb 2>/dev/null || break
+        xwininfo -root -display ":$number" >/dev/null 2>&1 && break 2
+        sleep 0.1
+    done
+    kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null
+    xvfb=
 done
-[ -s "$home/display" ] || { echo "FAIL: Xvfb named no display"; exit 1; }
-export DISPLAY=:$(head -1 "$home/display")
+[ -n "$xvfb" ] || { cat "$home/xvfb.log"; echo "FAIL: no virtual display started"; exit 1; }
+export DISPLAY=:$number
 # Start, wait for the window, look, end the program.
 bash "$here/start-program-display.sh"
 status=$?
