@@ -13,6 +13,8 @@ void createWindows(ApplicationWindows &windows)
     windows.paintForm = std::make_unique<PaintForm>();
     windows.settingForm = std::make_unique<SettingForm>();
     windows.annotationForm = std::make_unique<AnnotationForm>();
+    windows.timeLapseForm = std::make_unique<TimeLapseForm>();
+    windows.processForm = std::make_unique<ProcessForm>();
     windows.v3SettingForm = std::make_unique<V3SettingForm>();
     windows.v4SettingForm = std::make_unique<V4SettingForm>();
     windows.aboutForm = std::make_unique<AboutForm>();
@@ -35,6 +37,10 @@ void wireWindows(ApplicationWindows &windows)
     QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, settings, &SettingForm::CloseSettingForm);
     QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, windows.v3SettingForm.get(),
             &V3SettingForm::CloseV3SettingForm);
+    QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, windows.timeLapseForm.get(),
+            &TimeLapseForm::CloseTimeLapseForm);
+    QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, windows.processForm.get(),
+            &ProcessForm::CloseProcessForm);
     QObject::connect(preview, &PreviewForm::ClearAnnotation, paint, &PaintForm::ClearItemAndStack);
     QObject::connect(preview, &PreviewForm::GetSceneImage, paint, &PaintForm::GetSceneContent);
     QObject::connect(preview, &PreviewForm::UpdateOffset, paint, &PaintForm::UpdateOffset);
@@ -48,6 +54,9 @@ void wireWindows(ApplicationWindows &windows)
             &PaintForm::ClearItemAndStack);
     QObject::connect(paint, &PaintForm::SceneMousePress, preview, &PreviewForm::SceneMousePress);
     QObject::connect(paint, &PaintForm::SceneMouseRelease, preview, &PreviewForm::SceneMouseRelease);
+
+    QObject::connect(windows.processForm.get(), &ProcessForm::UpdateTimeLapseStatus, preview,
+            &PreviewForm::UpdateTimeLapseStatus);
 
     // The main window's rows (its stream, freeze, recording and show signals, and the
     // rows of the windows that do not exist yet) join here with those windows.

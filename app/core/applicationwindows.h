@@ -6,6 +6,8 @@
 #include "annotation/paintform.h"
 #include "browser/aboutform.h"
 #include "browser/previewform.h"
+#include "browser/processform.h"
+#include "browser/timelapseform.h"
 #include "settings/settingform.h"
 #include "settings/v3settingform.h"
 #include "settings/v4settingform.h"
@@ -20,6 +22,8 @@ struct ApplicationWindows {
     std::unique_ptr<PaintForm> paintForm;
     std::unique_ptr<SettingForm> settingForm;
     std::unique_ptr<AnnotationForm> annotationForm;
+    std::unique_ptr<TimeLapseForm> timeLapseForm;
+    std::unique_ptr<ProcessForm> processForm;
     std::unique_ptr<V3SettingForm> v3SettingForm;
     std::unique_ptr<V4SettingForm> v4SettingForm;
     std::unique_ptr<AboutForm> aboutForm;
