@@ -145,7 +145,8 @@ private:
     void startThumbThread(const QString &path);
     void changeStorageDirectory(const QString &path);
     QString openedPicturePath() const;
-    QImage annotatedPicture(const QString &path);
+    QImage annotatedPicture(const QString &path, bool *drawn);
+    void reportSaveFailure(const QString &path);
     void refreshThumbnail(const QString &name, const QImage &picture);
     void showPicture(const QImage &picture);
     void leavePicture();
