@@ -66,12 +66,7 @@ PreviewForm::~PreviewForm()
     m_logoTimer.stop();
     m_recordTimer.stop();
     m_frameNumberTimer.stop();
-    if (m_progress) {
-        m_progress->requestStop();
-        m_progress->wait();
-        delete m_progress;
-        m_progress = nullptr;
-    }
+    stopProgress();
     if (m_thumbs) {
         m_thumbs->stop();
         m_thumbs->wait();

@@ -136,10 +136,16 @@ private:
     // previewform_stream.cpp: the camera stream
     bool buildPreview();
     void releasePreview(int waitMs);
+    void failStreamStart();
+    void stopLogoPhase();
+    void startFrameCheck();
     void startLogoPhase();
     void endLogoPhase(bool byFrameCheck);
     void readNativeSize();
     QImage grabStill();
+
+    // previewform_record.cpp
+    void stopProgress();
 
     // previewform_media.cpp: the media browser
     void startThumbThread(const QString &path);

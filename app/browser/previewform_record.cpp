@@ -70,9 +70,7 @@ void PreviewForm::StartRecord()
         m_thumbs->setPaused(true);
     if (logoModel)
         StopGrabFrame();
-    m_logoTimer.stop();
-    m_frameNumberTimer.stop();
-    m_logoLabel->hide();
+    stopLogoPhase();
     m_capture->StopPreviewVideo();
     m_capture->UninitializePreviewVideo();
     m_capture->ReleaseDirectXObject();
@@ -149,12 +147,7 @@ void PreviewForm::RecordTimerTimer()
 {
     if (!m_recordingStarting)
         return;
-    if (m_progress) {
-        m_progress->requestStop();
-        m_progress->wait();
-        delete m_progress;
-        m_progress = nullptr;
-    }
+    stopProgress();
     emit ShowRecordForm(true);
     emit ShowStatusForm();
     StartGrabFrame();
@@ -173,12 +166,7 @@ void PreviewForm::StopRecord()
     // recording streams of a graph that is gone.
     const bool warmingUp = m_recordTimer.isActive();
     m_recordTimer.stop();
-    if (m_progress) {
-        m_progress->requestStop();
-        m_progress->wait();
-        delete m_progress;
-        m_progress = nullptr;
-    }
+    stopProgress();
     m_recordLogoLabel->hide();
     m_progressBar->hide();
     if (warmingUp)
@@ -206,13 +194,20 @@ void PreviewForm::StopRecord()
         m_streamRunning = true;
         if (logoModel)
             startLogoPhase();
-        if (usesFrameCheck(m_deviceModel)) {
-            m_lastFrameCount = 0;
-            m_frameNumberTimer.start(500);
-        }
+        startFrameCheck();
     }
     if (m_thumbs)
         m_thumbs->setPaused(false);
+}
+
+void PreviewForm::stopProgress()
+{
+    if (!m_progress)
+        return;
+    m_progress->requestStop();
+    m_progress->wait();
+    delete m_progress;
+    m_progress = nullptr;
 }
 
 void PreviewForm::EnableThumbThread(bool enable)

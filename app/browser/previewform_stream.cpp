@@ -78,10 +78,7 @@ void PreviewForm::StartPreview()
     layoutVideo();
     if (isLogoModel(m_deviceModel))
         startLogoPhase();
-    if (usesFrameCheck(m_deviceModel)) {
-        m_lastFrameCount = 0;
-        m_frameNumberTimer.start(FrameCheckMs);
-    }
+    startFrameCheck();
     m_capture->VideoWindow_Hide();
 
     m_streamRunning = true;
@@ -115,6 +112,12 @@ bool PreviewForm::buildPreview()
 
     logLine(QStringLiteral("PreviewForm::StartPreview -> InitializePreviewVideo fail, hr = 0x%1")
                 .arg(quint32(result), 8, 16, QLatin1Char('0')));
+    failStreamStart();
+    return false;
+}
+
+void PreviewForm::failStreamStart()
+{
     m_desktop->warning(this, tr("Warning"),
                        tr("System video limitation reached. Please refer to the troubleshooting "
                           "section of the application user's manual."));
@@ -122,7 +125,21 @@ bool PreviewForm::buildPreview()
     m_streamRunning = false;
     emit PreviewFormCloseTrigger();
     close();
-    return false;
+}
+
+void PreviewForm::stopLogoPhase()
+{
+    m_logoTimer.stop();
+    m_frameNumberTimer.stop();
+    m_logoLabel->hide();
+}
+
+void PreviewForm::startFrameCheck()
+{
+    if (!usesFrameCheck(m_deviceModel))
+        return;
+    m_lastFrameCount = 0;
+    m_frameNumberTimer.start(FrameCheckMs);
 }
 
 void PreviewForm::readNativeSize()
@@ -159,9 +176,7 @@ void PreviewForm::FrameNumberTimerTimer()
 
 void PreviewForm::endLogoPhase(bool byFrameCheck)
 {
-    m_logoLabel->hide();
-    m_logoTimer.stop();
-    m_frameNumberTimer.stop();
+    stopLogoPhase();
     emit ShowRecordForm(m_recordFormShown);
     if (isLogoModel(m_deviceModel) && SettingsStore::record().Count == 0)
         emit ShowConfigForm();
@@ -199,9 +214,7 @@ void PreviewForm::StopPreview()
     if (!m_streamRunning || !m_capture)
         return;
     // A logo phase must not outlive its stream: its end would start grabbing again.
-    m_logoTimer.stop();
-    m_frameNumberTimer.stop();
-    m_logoLabel->hide();
+    stopLogoPhase();
     StopGrabFrame();
     releasePreview(100);
 }
@@ -210,9 +223,7 @@ void PreviewForm::StopPreviewBeforeSwitchResolution()
 {
     if (!m_streamRunning || !m_capture)
         return;
-    m_logoTimer.stop();
-    m_frameNumberTimer.stop();
-    m_logoLabel->hide();
+    stopLogoPhase();
     // Grabbing ends before the graph stops; the widget is hidden afterwards.
     m_view->stopGrab();
     releasePreview(0);
@@ -224,9 +235,7 @@ void PreviewForm::SwitchResolutionSlot(int, int resolution)
     if (!m_capture)
         return;
     if (m_streamRunning) {
-        m_logoTimer.stop();
-        m_frameNumberTimer.stop();
-        m_logoLabel->hide();
+        stopLogoPhase();
         StopGrabFrame();
         releasePreview(200);
     }
@@ -235,12 +244,7 @@ void PreviewForm::SwitchResolutionSlot(int, int resolution)
     const int result = m_capture->InitializePreviewVideo_SetStreamFormat_Simple(
         resolution, m_frameRateArgument, 0, window);
     if (result < 0) {
-        m_desktop->warning(this, tr("Warning"),
-                           tr("System video limitation reached. Please refer to the "
-                              "troubleshooting section of the application user's manual."));
-        m_capture->ReleaseDirectXObject();
-        emit PreviewFormCloseTrigger();
-        close();
+        failStreamStart();
         return;
     }
     m_capture->StartPreviewVideo();
@@ -252,10 +256,7 @@ void PreviewForm::SwitchResolutionSlot(int, int resolution)
         startLogoPhase();
     else
         StartGrabFrame(); // no logo phase would start it again
-    if (usesFrameCheck(m_deviceModel)) {
-        m_lastFrameCount = 0;
-        m_frameNumberTimer.start(FrameCheckMs);
-    }
+    startFrameCheck();
 }
 
 // The picture on screen: the live view's newest frame, else a copy out of the library.
