@@ -11,6 +11,8 @@
 #include "core/brand.h"
 #include "core/resources.h"
 #include "core/settingsstore.h"
+#include "mainwindow/capturebackend.h"
+#include "plexo.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -118,7 +120,16 @@ void PreviewForm::buildWidgets()
     m_logoLabel->setObjectName(QStringLiteral("LogoLabel"));
     m_logoLabel->setPixmap(loadPixmap(QStringLiteral("BMP/Logo.jpg")));
     m_logoLabel->setScaledContents(true);
-    m_logoLabel->hide();
+    // Shown from the first paint until a picture replaces it.
+    m_logoLabel->show();
+    m_hintLabel = new QLabel(
+        tr("No camera found. Connect a document camera; it is picked up automatically."),
+        m_videoArea);
+    m_hintLabel->setObjectName(QStringLiteral("NoCameraHint"));
+    m_hintLabel->setAlignment(Qt::AlignCenter);
+    m_hintLabel->setStyleSheet(QStringLiteral(
+        "color:white; background-color:rgba(0,0,0,160); padding:6px; font-size:13pt;"));
+    m_hintLabel->hide();
     m_recordLogoLabel = new QLabel(m_videoArea);
     m_recordLogoLabel->setObjectName(QStringLiteral("RecordLogoLabel"));
     m_recordLogoLabel->setPixmap(loadPixmap(QStringLiteral("BMP/RecWnd/Record_Logo.jpg")));
@@ -220,6 +231,8 @@ void PreviewForm::layoutVideo()
                            static_cast<QWidget *>(m_recordLogoLabel)})
         label->setGeometry(m_videoRect);
     const QRect r = m_videoRect;
+    const int hintHeight = m_hintLabel->sizeHint().height();
+    m_hintLabel->setGeometry(r.x(), r.bottom() - hintHeight - r.height() / 10, r.width(), hintHeight);
     m_progressBar->setGeometry(int(r.x() + 0.25 * r.width() + 20), int(r.y() + 0.94 * r.height()),
                                int(0.7 * r.width()), int(0.04 * r.height()));
 
@@ -233,6 +246,17 @@ bool PreviewForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_videoArea && event->type() == QEvent::Resize)
         layoutVideo();
+    if (watched == m_videoArea && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        if (m_afterPaint) {
+            // Queued: the painted frame reaches the screen before the step runs.
+            const quint64 generation = m_stepGeneration;
+            QTimer::singleShot(0, this, [this, generation] {
+                if (generation == m_stepGeneration)
+                    runAfterPaintStep();
+            });
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -303,21 +327,71 @@ void PreviewForm::DisplayForm()
         for (QToolButton *button : std::as_const(m_expandedButtons))
             button->setFont(arial12);
     }
+    // Without a camera the picture area says how to get one, instead of staying black.
+    if (!m_streamRunning && !m_startPending && m_capture
+        && m_capture->Query_DeviceModel() == PLEXO_MODEL_NONE) {
+        m_hintLabel->show();
+        m_logoLabel->show();
+    }
     show();
 }
 
 void PreviewForm::closeEvent(QCloseEvent *event)
 {
     StopPreview();
+    if (m_capture)
+        finishRelease(); // the process ends: no settle time to wait for
     emit PreviewFormCloseTrigger();
     event->accept();
 }
 
-void PreviewForm::blockingWait(int milliseconds)
+// A later step of the stream's sequence; a stop or a new start in between drops it.
+// Without waits (tests) it runs at once.
+void PreviewForm::after(int milliseconds, std::function<void()> step)
 {
     const int scaled = int(milliseconds * m_waitScale);
-    if (scaled > 0)
-        QThread::msleep(scaled);
+    if (scaled <= 0) {
+        step();
+        return;
+    }
+    QTimer::singleShot(scaled, this, [this, generation = m_stepGeneration, step = std::move(step)] {
+        if (generation == m_stepGeneration)
+            step();
+    });
+}
+
+// Runs the step once the window has painted, so that heavy work never delays the
+// first picture; a window that is not painted (hidden, minimised) waits no longer
+// than a short grace.
+void PreviewForm::afterFirstPaint(std::function<void()> step)
+{
+    constexpr int PaintGraceMs = 250;
+    if (m_waitScale <= 0) {
+        step();
+        return;
+    }
+    m_afterPaint = std::move(step);
+    const quint64 generation = m_stepGeneration;
+    if (m_painted || !isVisible()) {
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_stepGeneration)
+                runAfterPaintStep();
+        });
+        return;
+    }
+    QTimer::singleShot(PaintGraceMs, this, [this, generation] {
+        if (generation == m_stepGeneration)
+            runAfterPaintStep();
+    });
+}
+
+void PreviewForm::runAfterPaintStep()
+{
+    if (!m_afterPaint)
+        return;
+    auto step = std::move(m_afterPaint);
+    m_afterPaint = nullptr;
+    step();
 }
 
 void PreviewForm::SetRecordFormStatus(bool shown)
@@ -355,6 +429,11 @@ void PreviewForm::GrabTimerTimer()
 bool PreviewForm::isLogoShown() const
 {
     return m_logoLabel->isVisibleTo(this);
+}
+
+bool PreviewForm::isNoCameraHintShown() const
+{
+    return m_hintLabel->isVisibleTo(this);
 }
 
 bool PreviewForm::isShowingPicture() const

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CaptureBackend;
@@ -48,6 +49,7 @@ public:
     bool isFrozen() const { return m_frozen; }
     bool isShowingPicture() const;
     bool isLogoShown() const;
+    bool isNoCameraHintShown() const;
     QImage stillImage() const { return m_stillImage; }
     QString storageDirectory() const { return m_storage.path(); }
 
@@ -131,11 +133,19 @@ private:
     void layoutVideo();
     void enterFullScreen();
     void leaveFullScreen();
-    void blockingWait(int milliseconds);
+    // The Parts' waits run on timers: the GUI thread never sleeps.
+    void after(int milliseconds, std::function<void()> step);
+    void cancelPendingSteps() { ++m_stepGeneration; }
+    void afterFirstPaint(std::function<void()> step);
+    void runAfterPaintStep();
 
     // previewform_stream.cpp: the camera stream
     bool buildPreview();
-    void releasePreview(int waitMs);
+    void startStream();
+    void leaveToLive();
+    void returnToLive();
+    void releasePreview(int waitMs, std::function<void()> then = {});
+    void finishRelease();
     void failStreamStart();
     void stopLogoPhase();
     void startFrameCheck();
@@ -146,6 +156,8 @@ private:
 
     // previewform_record.cpp
     void stopProgress();
+    void startWarmUp();
+    void recordingStarted(int result, const QString &file);
 
     // previewform_media.cpp: the media browser
     void startThumbThread(const QString &path);
@@ -154,6 +166,7 @@ private:
     QImage annotatedPicture(const QString &path, bool *drawn);
     void reportSaveFailure(const QString &path);
     void refreshThumbnail(const QString &name, const QImage &picture);
+    void openPicture(const QString &name, const QString &path);
     void showPicture(const QImage &picture);
     void leavePicture();
 
@@ -183,6 +196,11 @@ private:
     int m_sizeCode = 0;
     QSize m_pictureSize;         // size of an opened picture; empty for live video
     int m_lastFrameCount = 0;
+    bool m_startPending = false;     // StartPreview waits for the first paint
+    bool m_releasePending = false;   // a stopped graph waits for its release
+    quint64 m_stepGeneration = 0;    // bumped by every stop: later steps of the old stream drop
+    std::function<void()> m_afterPaint;
+    bool m_painted = false;
 
     QTimer m_logoTimer;
     QTimer m_recordTimer;
@@ -194,6 +212,7 @@ private:
     QWidget *m_videoArea = nullptr;
     ViewWidget *m_view = nullptr;
     QLabel *m_logoLabel = nullptr;
+    QLabel *m_hintLabel = nullptr;
     QLabel *m_recordLogoLabel = nullptr;
     QLabel *m_stillLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;

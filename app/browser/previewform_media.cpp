@@ -100,16 +100,7 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
     if (isPictureName(name)) {
         if (m_frozen)
             emit FreezeButtonClicked();
-        blockingWait(100);
-        if (isLogoModel(m_deviceModel))
-            emit StopGrabFrameFromHeronX();
-        StopGrabFrame();
-        emit SwitchToPlayBackMode(true);
-        emit SendSelectedImageFileName(path);
-        m_openedName = name;
-        showPicture(QImage(path, "JPG"));
-        emit UpdateThumbModeStatus(true);
-        emit ClearAnnotation();
+        after(100, [this, name, path] { openPicture(name, path); });
     } else if (isVideoName(name)) {
         if (!m_desktop->openWithDefaultApplication(path)) {
             logLine(QStringLiteral("PreviewForm::ListWidgetItemClicked -> cannot open ") + path);
@@ -119,6 +110,19 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
                                   .arg(QFileInfo(path).fileName()));
         }
     }
+}
+
+void PreviewForm::openPicture(const QString &name, const QString &path)
+{
+    if (isLogoModel(m_deviceModel))
+        emit StopGrabFrameFromHeronX();
+    StopGrabFrame();
+    emit SwitchToPlayBackMode(true);
+    emit SendSelectedImageFileName(path);
+    m_openedName = name;
+    showPicture(QImage(path, "JPG"));
+    emit UpdateThumbModeStatus(true);
+    emit ClearAnnotation();
 }
 
 // A picture that fails to load is shown empty.

@@ -259,6 +259,69 @@ private slots:
         QVERIFY(!m_form->isLogoShown());
     }
 
+    void startWaitsOnTheEventLoop()
+    {
+        makeForm(2);
+        m_form->setWaitScale(0.05);
+        m_form->show();
+        // At the stream start the live view is not grabbing yet, and the event loop
+        // turns before it does.
+        bool grabbingAtStart = true;
+        bool loopTurnedFirst = false;
+        connect(m_form.get(), &PreviewForm::StoragePathChanged, this, [&] {
+            grabbingAtStart = m_form->viewWidget()->isGrabbing();
+            QTimer::singleShot(0, this, [&] { loopTurnedFirst = !m_form->viewWidget()->isGrabbing(); });
+        });
+        m_form->StartPreview();
+        // Nothing heavy before the window has painted its logo.
+        QCOMPARE(m_fake->calls(), QStringList({"Query_DeviceModel"}));
+        QVERIFY(m_form->isLogoShown());
+        QTRY_VERIFY(m_form->viewWidget()->isGrabbing());
+        QVERIFY(!grabbingAtStart);
+        QVERIFY(loopTurnedFirst);
+        QVERIFY(!m_form->isLogoShown());
+
+        // A stop during a pending start drops it.
+        m_form->StopPreview();
+        m_fake->clearCalls();
+        m_form->StartPreview();
+        m_form->StopPreview();
+        QTest::qWait(400);
+        QVERIFY(!m_fake->calls().contains("GetDirectXObject"));
+        QVERIFY(!m_form->isStreamRunning());
+    }
+
+    void secondStartReturnsToLive()
+    {
+        writeJpeg(m_folder, "photo.jpg", {640, 480}, Qt::blue);
+        makeForm(2);
+        QTRY_COMPARE(m_form->listWidget()->count(), 1);
+        m_form->StartPreview();
+        m_form->ListWidgetItemClicked(m_form->listWidget()->item(0));
+        QVERIFY(m_form->isShowingPicture());
+        QVERIFY(!m_form->viewWidget()->isGrabbing());
+        QSignalSpy playback(m_form.get(), &PreviewForm::SwitchToPlayBackMode);
+        m_form->StartPreview();
+        QCOMPARE(m_fake->calls().count("GetDirectXObject"), 1);
+        QCOMPARE(m_fake->calls().count("StartPreviewVideo"), 1);
+        QVERIFY(!m_form->isShowingPicture());
+        QVERIFY(m_form->viewWidget()->isGrabbing());
+        QCOMPARE(playback.count(), 1);
+        QCOMPARE(playback.at(0).at(0).toBool(), false);
+    }
+
+    void noCameraShowsLogoAndHint()
+    {
+        makeForm(0);
+        m_form->DisplayForm();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QVERIFY(m_form->isLogoShown());
+        QVERIFY(m_form->isNoCameraHintShown());
+        m_fake->model = 2;
+        m_form->StartPreview();
+        QVERIFY(!m_form->isNoCameraHintShown());
+    }
+
     void startFailureWarnsAndCloses()
     {
         makeForm(2);
