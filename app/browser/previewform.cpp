@@ -28,7 +28,6 @@
 namespace {
 constexpr int ExpandedPanelWidth = 190;
 constexpr int CollapsedPanelWidth = 50;
-constexpr int FullScreenOffset = 5;
 constexpr int OffsetMargin = 5;
 } // namespace
 
@@ -236,6 +235,10 @@ void PreviewForm::layoutVideo()
     m_progressBar->setGeometry(int(r.x() + 0.25 * r.width() + 20), int(r.y() + 0.94 * r.height()),
                                int(0.7 * r.width()), int(0.04 * r.height()));
 
+    // The overlay and the status indicator are placed at the video area's origin in
+    // this window plus the rectangle below: exactly over the picture, whatever the
+    // panel's side, width or state.
+    emit UpdateOffset(m_videoArea->x(), m_videoArea->y());
     const int videoWidth = source.width() > 0 ? source.width() : 1024;
     const int videoHeight = source.height() > 0 ? source.height() : 768;
     emit PreviewFormResizeTrigger(r.x(), r.y(), qreal(r.width()) / videoWidth,
@@ -281,7 +284,6 @@ void PreviewForm::enterFullScreen()
     // The window manager gives a maximized window that geometry. Resizing here
     // would silently drop the maximized state and with it the way back.
     m_mainLayout->activate();
-    emit UpdateOffset(FullScreenOffset, FullScreenOffset);
     emit PreviewFormSizeChanged(m_videoArea->width(), m_videoArea->height());
     emit SwitchToFullScreen(true);
     layoutVideo();
@@ -295,7 +297,6 @@ void PreviewForm::leaveFullScreen()
     applyPanelState();
     m_mainLayout->activate();
     emit SwitchToFullScreen(false);
-    emit UpdateOffset(m_panelWidth, OffsetMargin);
     layoutVideo();
 }
 
@@ -304,7 +305,6 @@ void PreviewForm::ThumbCloseButtonClicked()
     m_thumbsCollapsed = true;
     applyPanelState();
     m_mainLayout->activate();
-    emit UpdateOffset(m_panelWidth, OffsetMargin);
     emit PreviewFormSizeChanged(m_videoArea->width(), m_videoArea->height());
     layoutVideo();
 }
@@ -314,7 +314,6 @@ void PreviewForm::ThumbOpenButtonClicked()
     m_thumbsCollapsed = false;
     applyPanelState();
     m_mainLayout->activate();
-    emit UpdateOffset(m_panelWidth, OffsetMargin);
     emit PreviewFormSizeChanged(m_videoArea->width(), m_videoArea->height());
     layoutVideo();
 }

@@ -66,7 +66,9 @@ signals:
     void StartGrabFrameFromHeronX();
     void StopGrabFrameFromHeronX();
     void ShowConfigForm();
-    void UpdateOffset(int panelWidth, int margin);
+    // The video area's origin in this window; with PreviewFormResizeTrigger's x and y it
+    // places a floating window exactly over the picture.
+    void UpdateOffset(int x, int y);
     void ShowStatusForm();
     void CloseStatusForm();
     void ClearSelection();

@@ -691,16 +691,16 @@ private slots:
         QSignalSpy offset(m_form.get(), &PreviewForm::UpdateOffset);
         QSignalSpy fullScreen(m_form.get(), &PreviewForm::SwitchToFullScreen);
         m_form->ThumbCloseButtonClicked();
-        QCOMPARE(offset.last(), QVariantList({50, 5}));
+        QCOMPARE(offset.last(), QVariantList({5, 5}));
         QVERIFY(!m_form->listWidget()->isVisible());
         m_form->ThumbOpenButtonClicked();
-        QCOMPARE(offset.last(), QVariantList({190, 5}));
+        QCOMPARE(offset.last(), QVariantList({5, 5}));
         QVERIFY(m_form->listWidget()->isVisible());
 
         m_form->setWindowState(Qt::WindowMaximized);
         QTRY_COMPARE(fullScreen.count(), 1);
         QCOMPARE(fullScreen.last().at(0).toBool(), true);
-        QCOMPARE(offset.last(), QVariantList({5, 5}));
+        QTRY_COMPARE(offset.last(), QVariantList({0, 0}));
         QVERIFY(!m_form->listWidget()->isVisible());
         QTRY_COMPARE(m_form->videoRect(), QRect(QPoint(0, 0), m_form->videoArea()->size()));
 
