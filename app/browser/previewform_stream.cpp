@@ -337,21 +337,26 @@ void PreviewForm::SwitchResolutionSlot(int, int resolution)
     releasePreview(200, rebuild);
 }
 
-// The picture on screen: the live view's newest frame, else a copy out of the library.
+// The library's newest frame at the stream's current size: the live view may have
+// stopped (picture opened, logo, size change) and hold an old one. Without a
+// stream, what the view showed last.
 QImage PreviewForm::grabStill()
 {
-    QImage frame = m_view->currentImage();
-    if (!frame.isNull() || !m_capture)
-        return frame;
+    if (!m_capture || !m_streamRunning)
+        return m_view->currentImage();
     readNativeSize();
     if (m_nativeWidth <= 0 || m_nativeHeight <= 0)
-        return {};
+        return m_view->currentImage();
     const qsizetype length = qsizetype(m_nativeWidth) * m_nativeHeight * 4;
     QByteArray bitmap = GrabThread::bitmapHeader(m_nativeWidth, m_nativeHeight);
-    bitmap.resize(GrabThread::BitmapHeaderSize + length);
-    m_capture->CaptureStillImageToFile(
+    bitmap.resize(GrabThread::BitmapHeaderSize + length, '\0');
+    const int result = m_capture->CaptureStillImageToFile(
         reinterpret_cast<unsigned char *>(bitmap.data()) + GrabThread::BitmapHeaderSize);
-    frame.loadFromData(bitmap, "BMP");
+    QImage frame;
+    if (result < 0 || !frame.loadFromData(bitmap, "BMP")) {
+        logLine(QStringLiteral("PreviewForm::Freeze -> CaptureStillImageToFile fail"));
+        return m_view->currentImage();
+    }
     return frame;
 }
 

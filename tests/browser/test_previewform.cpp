@@ -357,21 +357,29 @@ private slots:
         QVERIFY(m_form->viewWidget()->isGrabbing());
     }
 
-    void freezeShowsTheCurrentPicture()
+    void freezeTakesTheLibrarysNewestFrame()
     {
+        writeJpeg(m_folder, "photo.jpg", {320, 240}, Qt::white);
         makeForm(2);
+        QTRY_COMPARE(m_form->listWidget()->count(), 1);
         m_form->StartPreview();
         m_fake->pushFrame(Qt::black, Qt::black);
         m_fake->pushFrame(Qt::red, Qt::blue);
         QTRY_VERIFY(!m_form->viewWidget()->currentImage().isNull());
+        // The view stops on an opened picture while the camera changes size; the
+        // library's still (green here) is newer than anything the view holds.
+        m_form->ListWidgetItemClicked(m_form->listWidget()->item(0));
+        QVERIFY(!m_form->viewWidget()->isGrabbing());
+        m_fake->width = 800;
+        m_fake->height = 600;
         QSignalSpy freezeImage(m_form.get(), &PreviewForm::SendFreezeImage);
         m_form->Freeze();
         QVERIFY(m_form->isFrozen());
         QVERIFY(!m_form->viewWidget()->isVisibleTo(m_form.get()));
         m_form->QueryFreezeImage();
         const QImage still = freezeImage.at(0).at(0).value<QImage>();
-        QVERIFY(near(still.pixelColor(5, 5), Qt::red));
-        QVERIFY(near(still.pixelColor(5, 475), Qt::blue));
+        QCOMPARE(still.size(), QSize(800, 600));
+        QVERIFY(near(still.pixelColor(5, 5), Qt::green));
         m_form->UnFreeze();
         QVERIFY(!m_form->isFrozen());
         QVERIFY(m_form->viewWidget()->isVisibleTo(m_form.get()));
