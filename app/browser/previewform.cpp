@@ -68,12 +68,7 @@ PreviewForm::~PreviewForm()
     m_recordTimer.stop();
     m_frameNumberTimer.stop();
     stopProgress();
-    if (m_thumbs) {
-        m_thumbs->stop();
-        m_thumbs->wait();
-        delete m_thumbs;
-        m_thumbs = nullptr;
-    }
+    retireThumbThread();
     m_view->stopGrab();
 }
 
@@ -146,7 +141,12 @@ void PreviewForm::buildWidgets()
 
     m_list = new QListWidget(m_panel);
     m_list->setObjectName(QStringLiteral("ThumbnailList"));
-    m_list->setViewMode(QListView::ListMode);
+    // Icon mode puts each name (the capture's date and time) under its thumbnail;
+    // one column, top to bottom, as the list it replaces.
+    m_list->setViewMode(QListView::IconMode);
+    m_list->setFlow(QListView::TopToBottom);
+    m_list->setWrapping(false);
+    m_list->setWordWrap(true);
     m_list->setMovement(QListView::Static);
     m_list->setIconSize(QSize(145, 145));
     m_list->setSpacing(5);

@@ -163,6 +163,7 @@ private:
 
     // previewform_media.cpp: the media browser
     void startThumbThread(const QString &path);
+    void retireThumbThread();
     void changeStorageDirectory(const QString &path);
     QString openedPicturePath() const;
     QImage annotatedPicture(const QString &path, bool *drawn);

@@ -12,6 +12,7 @@
 #include "core/settingsstore.h"
 
 #include <QFile>
+#include <utility>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -89,6 +90,28 @@ void PreviewForm::startThumbThread(const QString &path)
             &ThumbThread::ReceiveSelectedImageFileName);
     connect(this, &PreviewForm::UpdateThumbModeStatus, m_thumbs, &ThumbThread::IsThumbnail);
     m_thumbs->start(QThread::InheritPriority);
+}
+
+// A worker stuck in a file it should never have opened must not hang the window:
+// after a bounded wait it is left to end on its own and deletes itself then.
+void PreviewForm::retireThumbThread()
+{
+    constexpr int StopWaitMs = 3000;
+    if (!m_thumbs)
+        return;
+    ThumbThread *worker = std::exchange(m_thumbs, nullptr);
+    worker->stop();
+    disconnect(worker, nullptr, this, nullptr);
+    disconnect(this, nullptr, worker, nullptr);
+    if (worker->wait(StopWaitMs)) {
+        delete worker;
+        return;
+    }
+    logLine(QStringLiteral("PreviewForm -> thumbnail worker did not stop, left to end on its own"));
+    worker->setParent(nullptr);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    if (worker->isFinished()) // ended between the wait and the connection
+        worker->deleteLater();
 }
 
 void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
@@ -235,12 +258,7 @@ void PreviewForm::changeStorageDirectory(const QString &path)
     leavePicture();
     if (pictureShown)
         emit SwitchToUnknownStatus();
-    if (m_thumbs) {
-        m_thumbs->stop();
-        m_thumbs->wait();
-        delete m_thumbs;
-        m_thumbs = nullptr;
-    }
+    retireThumbThread();
     startThumbThread(path);
 }
 

@@ -3,6 +3,7 @@
 #include "browser/previewdesktop.h"
 #include "browser/previewform.h"
 #include "browser/recordingplan.h"
+#include "browser/thumbnailmaker.h"
 #include "browser/thumbthread.h"
 #include "mainwindow/viewwidget.h"
 #include "core/settingsstore.h"
@@ -463,6 +464,24 @@ private slots:
         m_form->SaveAsButtonClicked();
         const QImage copy(m_folder + "/copy.jpg");
         QVERIFY(near(copy.pixelColor(20, 20), Qt::red));
+    }
+
+    void namesShowUnderTheThumbnails()
+    {
+        writeJpeg(m_folder, "12-06-2026-14-03-07.jpg", {640, 480}, Qt::blue);
+        makeForm(2);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QListWidget *list = m_form->listWidget();
+        QTRY_COMPARE(list->count(), 1);
+        QListWidgetItem *item = list->item(0);
+        QCOMPARE(item->text(), QString("12-06-2026-14-03-07.jpg"));
+        // The whole entry, icon and the name below it, fits the list's width.
+        const QRect entry = list->visualItemRect(item);
+        const QRect text = QFontMetrics(item->font()).boundingRect(item->text());
+        QVERIFY(entry.right() <= list->viewport()->width());
+        QVERIFY(entry.width() >= text.width());
+        QVERIFY(entry.height() >= ThumbnailMaker::pictureIconSize({640, 480}).height() + text.height());
     }
 
     void saveWithNothingDrawnKeepsTheFile()
