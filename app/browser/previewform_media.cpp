@@ -107,7 +107,7 @@ void PreviewForm::retireThumbThread()
         delete worker;
         return;
     }
-    logLine(QStringLiteral("PreviewForm -> thumbnail worker did not stop, left to end on its own"));
+    logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm -> thumbnail worker did not stop, left to end on its own"));
     worker->setParent(nullptr);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     if (worker->isFinished()) // ended between the wait and the connection
@@ -126,7 +126,7 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
         after(100, [this, name, path] { openPicture(name, path); });
     } else if (isVideoName(name)) {
         if (!m_desktop->openWithDefaultApplication(path)) {
-            logLine(QStringLiteral("PreviewForm::ListWidgetItemClicked -> cannot open ") + path);
+            logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::ListWidgetItemClicked -> cannot open ") + path);
             m_desktop->notice(this, tr("Notice"),
                               tr("No video player is installed to open %1. Install a video "
                                  "player (for example VLC or Totem) and try again.")
@@ -191,7 +191,7 @@ QImage PreviewForm::annotatedPicture(const QString &path, bool *drawn)
 
 void PreviewForm::reportSaveFailure(const QString &path)
 {
-    logLine(QStringLiteral("PreviewForm::SaveButtonClicked -> cannot save ") + path);
+    logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::SaveButtonClicked -> cannot save ") + path);
     m_desktop->warning(this, tr("Warning"), tr("The picture could not be saved to %1.").arg(path));
 }
 
@@ -300,7 +300,7 @@ void PreviewForm::DeleteButtonClicked()
     for (QListWidgetItem *item : selected) {
         const QString path = m_storage.filePath(item->toolTip());
         if (!QFile::remove(path) && QFile::exists(path))
-            logLine(QStringLiteral("PreviewForm::DeleteButtonClicked -> cannot delete ") + path);
+            logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::DeleteButtonClicked -> cannot delete ") + path);
         delete item;
     }
     m_list->clearSelection();
@@ -316,7 +316,7 @@ void PreviewForm::EmailButtonClicked()
     for (const QListWidgetItem *item : m_list->selectedItems())
         attachments << m_storage.absoluteFilePath(item->toolTip());
     if (!m_desktop->composeMail(attachments)) {
-        logLine(QStringLiteral("PreviewForm::EmailButtonClicked -> no mail client available"));
+        logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::EmailButtonClicked -> no mail client available"));
         m_desktop->notice(this, tr("Notice"),
                           tr("No e-mail program is set up on this computer. Install or configure "
                              "a mail client (for example Thunderbird) and try again."));

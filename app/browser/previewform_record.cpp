@@ -139,7 +139,7 @@ void PreviewForm::recordingStarted(int result, const QString &file)
     m_capture->VideoWindow_Hide();
     if (result >= 0)
         return;
-    logLine(QStringLiteral("PreviewForm::StartRecord -> StartCaptureVideo fail: ") + file);
+    logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::StartRecord -> StartCaptureVideo fail: ") + file);
     m_desktop->warning(this, tr("Warning"), tr("An error was encountered while recording."));
     emit ClearAnnotation();
     emit StopRecordVideo();

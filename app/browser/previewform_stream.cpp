@@ -64,7 +64,7 @@ void PreviewForm::StartPreview()
 {
     // The main window's return to live calls this while a stream runs.
     if (m_streamRunning || m_startPending) {
-        logLine(QStringLiteral("PreviewForm::StartPreview -> stream already running"));
+        logLine(logcat::Browser, LogLevel::Info, QStringLiteral("PreviewForm::StartPreview -> stream already running"));
         returnToLive();
         return;
     }
@@ -150,7 +150,7 @@ bool PreviewForm::buildPreview()
     if (result >= 0)
         return true;
 
-    logLine(QStringLiteral("PreviewForm::StartPreview -> InitializePreviewVideo fail, hr = 0x%1")
+    logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::StartPreview -> InitializePreviewVideo fail, hr = 0x%1")
                 .arg(quint32(result), 8, 16, QLatin1Char('0')));
     failStreamStart();
     return false;
@@ -354,7 +354,7 @@ QImage PreviewForm::grabStill()
         reinterpret_cast<unsigned char *>(bitmap.data()) + GrabThread::BitmapHeaderSize);
     QImage frame;
     if (result < 0 || !frame.loadFromData(bitmap, "BMP")) {
-        logLine(QStringLiteral("PreviewForm::Freeze -> CaptureStillImageToFile fail"));
+        logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::Freeze -> CaptureStillImageToFile fail"));
         return m_view->currentImage();
     }
     return frame;

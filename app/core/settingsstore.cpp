@@ -115,7 +115,7 @@ void writeDefaultsFile(const QString &path)
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        logLine("SettingsStore::initialise -> cannot write " + path + ": " + file.errorString());
+        logLine(logcat::Settings, LogLevel::Warning, "SettingsStore::initialise -> cannot write " + path + ": " + file.errorString());
 }
 
 // read, else write the default and read again; the default when the file stays silent
@@ -137,7 +137,7 @@ void reportUnusableFile(IniFile::Status status, const QString &path)
     if (reportedPath == path || status == IniFile::Status::Ok || status == IniFile::Status::Missing)
         return;
     reportedPath = path;
-    logLine("SettingsStore -> " + path
+    logLine(logcat::Settings, LogLevel::Warning, "SettingsStore -> " + path
             + (status == IniFile::Status::NotRegular
                    ? QStringLiteral(" is not a regular file; settings are kept in memory")
                    : QStringLiteral(" cannot be read; settings are kept in memory")));
@@ -207,7 +207,7 @@ bool SettingsStore::writeKey(const QString &key, const QString &value)
     const QByteArray text = IniFile::withValue(content, group, key, value);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        logLine("SettingsStore::writeKey -> cannot write " + key + " to " + path);
+        logLine(logcat::Settings, LogLevel::Warning, "SettingsStore::writeKey -> cannot write " + key + " to " + path);
         return false;
     }
     return true;

@@ -55,7 +55,7 @@ std::unique_ptr<SimBus> SimBus::load(const std::string &nameOrPath, int *error)
     Scenario scenario;
     std::string why;
     if (!loadScenario(nameOrPath, &scenario, &why)) {
-        logLine("sim: %s", why.c_str());
+        logAt(logcat::Sim, LogLevel::Warning, "sim: %s", why.c_str());
         if (error)
             *error = -ENOENT;
         return nullptr;
@@ -98,7 +98,7 @@ int SimBus::startControlChannel(const std::string &socketPath)
     auto server = std::make_unique<ControlServer>(*this);
     const int status = server->start(socketPath);
     if (status < 0) {
-        logLine("sim: control channel %s not available (error %d)", socketPath.c_str(), status);
+        logAt(logcat::Sim, LogLevel::Warning, "sim: control channel %s not available (error %d)", socketPath.c_str(), status);
         return status;
     }
     control_ = std::move(server);
