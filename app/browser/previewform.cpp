@@ -4,9 +4,9 @@
 #include "browser/previewform.h"
 
 #include "mainwindow/letterbox.h"
+#include "browser/mediapanel.h"
 #include "browser/previewdesktop.h"
 #include "browser/progressthread.h"
-#include "browser/thumbthread.h"
 #include "mainwindow/viewwidget.h"
 #include "core/brand.h"
 #include "core/resources.h"
@@ -15,19 +15,14 @@
 #include "plexo.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QThread>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
-constexpr int ExpandedPanelWidth = 190;
-constexpr int CollapsedPanelWidth = 50;
 constexpr int OffsetMargin = 5;
 } // namespace
 
@@ -59,7 +54,7 @@ PreviewForm::PreviewForm(CaptureBackend *capture, std::unique_ptr<PreviewDesktop
     connect(this, &PreviewForm::QueryCurrentImage, m_view, &ViewWidget::QueryCurrentImage);
     connect(m_view, &ViewWidget::SendCurrentImage, this, &PreviewForm::SendCurrentImage);
 
-    startThumbThread(m_storage.path());
+    m_panel->watchDirectory(m_storage.path());
 }
 
 PreviewForm::~PreviewForm()
@@ -68,24 +63,8 @@ PreviewForm::~PreviewForm()
     m_recordTimer.stop();
     m_frameNumberTimer.stop();
     stopProgress();
-    retireThumbThread();
-    m_view->stopGrab();
-}
 
-QToolButton *PreviewForm::makePanelButton(const QString &name, const QString &image,
-                                          const QString &caption)
-{
-    auto *button = new QToolButton(m_panel);
-    button->setObjectName(name);
-    button->setIcon(QIcon(loadPixmap(QStringLiteral("BMP/ThumbnailWnd/") + image)));
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    if (!caption.isEmpty()) {
-        button->setText(caption);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    }
-    button->setToolTip(caption);
-    return button;
+    m_view->stopGrab();
 }
 
 void PreviewForm::buildWidgets()
@@ -134,85 +113,32 @@ void PreviewForm::buildWidgets()
     m_progressBar->setTextVisible(false);
     m_progressBar->hide();
 
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("MediaPanel"));
-    m_panelLayout = new QVBoxLayout(m_panel);
-    m_panelLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_list = new QListWidget(m_panel);
-    m_list->setObjectName(QStringLiteral("ThumbnailList"));
-    // Icon mode puts each name (the capture's date and time) under its thumbnail;
-    // one column, top to bottom, as the list it replaces.
-    m_list->setViewMode(QListView::IconMode);
-    m_list->setFlow(QListView::TopToBottom);
-    m_list->setWrapping(false);
-    m_list->setWordWrap(true);
-    m_list->setMovement(QListView::Static);
-    m_list->setIconSize(QSize(145, 145));
-    m_list->setSpacing(5);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setResizeMode(QListView::Adjust);
-    m_list->setMinimumSize(180, 260);
-    m_list->setMaximumWidth(180);
-    m_list->resize(180, 600);
-    m_panelLayout->addWidget(m_list, 1);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &PreviewForm::ListWidgetItemClicked);
+    m_panel = new MediaPanel(this);
+    m_list = m_panel->list();
+    m_mainLayout->addWidget(m_panel);
+    connect(m_panel, &MediaPanel::itemOpened, this, &PreviewForm::ListWidgetItemClicked);
     connect(m_list, &QListWidget::itemSelectionChanged, this,
             &PreviewForm::ListWidgetItemSelectionChanged);
-
-    const bool solvane = currentBrand().variant == 3;
-    auto *grid = new QGridLayout;
-    QToolButton *save = makePanelButton(QStringLiteral("SaveButton"), QStringLiteral("Save.png"), tr("Save"));
-    QToolButton *saveAs = makePanelButton(QStringLiteral("SaveAsButton"), QStringLiteral("Saveas.png"), tr("Save as"));
-    QToolButton *directory = makePanelButton(QStringLiteral("DirectoryButton"), QStringLiteral("Directory.png"), tr("Directory"));
-    QToolButton *remove = makePanelButton(QStringLiteral("DeleteButton"), QStringLiteral("Delete.png"), tr("Delete"));
-    QToolButton *email = makePanelButton(QStringLiteral("EmailButton"), QStringLiteral("Email.png"), tr("E-mail"));
-    QToolButton *collapse = makePanelButton(QStringLiteral("ThumbnailButton"),
-        solvane ? QStringLiteral("Solvane_Close.png") : QStringLiteral("Close.png"), tr("Thumbnail"));
-    m_expandedButtons = {save, saveAs, directory, remove, email, collapse};
-    for (int i = 0; i < m_expandedButtons.size(); ++i)
-        grid->addWidget(m_expandedButtons[i], i / 2, i % 2);
-    m_panelLayout->addLayout(grid);
-
-    auto *strip = new QVBoxLayout;
-    QToolButton *save2 = makePanelButton(QStringLiteral("Save2Button"), QStringLiteral("Save.png"), {});
-    QToolButton *saveAs2 = makePanelButton(QStringLiteral("SaveAs2Button"), QStringLiteral("Saveas.png"), {});
-    QToolButton *directory2 = makePanelButton(QStringLiteral("Directory2Button"), QStringLiteral("Directory.png"), {});
-    QToolButton *expand = makePanelButton(QStringLiteral("OpenButton"),
-        solvane ? QStringLiteral("Solvane_Open.png") : QStringLiteral("Open.png"), {});
-    m_stripButtons = {save2, saveAs2, directory2, expand};
-    for (QToolButton *button : std::as_const(m_stripButtons))
-        strip->addWidget(button);
-    strip->addStretch(1);
-    m_panelLayout->addLayout(strip);
-    m_mainLayout->addWidget(m_panel);
-
-    for (QToolButton *button : {save, save2})
-        connect(button, &QToolButton::clicked, this, &PreviewForm::SaveButtonClicked);
-    for (QToolButton *button : {saveAs, saveAs2})
-        connect(button, &QToolButton::clicked, this, &PreviewForm::SaveAsButtonClicked);
-    for (QToolButton *button : {directory, directory2})
-        connect(button, &QToolButton::clicked, this, &PreviewForm::DirectoryButtonClicked);
-    connect(remove, &QToolButton::clicked, this, &PreviewForm::DeleteButtonClicked);
-    connect(email, &QToolButton::clicked, this, &PreviewForm::EmailButtonClicked);
-    connect(collapse, &QToolButton::clicked, this, &PreviewForm::ThumbCloseButtonClicked);
-    connect(expand, &QToolButton::clicked, this, &PreviewForm::ThumbOpenButtonClicked);
+    connect(m_panel, &MediaPanel::saveClicked, this, &PreviewForm::SaveButtonClicked);
+    connect(m_panel, &MediaPanel::saveAsClicked, this, &PreviewForm::SaveAsButtonClicked);
+    connect(m_panel, &MediaPanel::directoryClicked, this, &PreviewForm::DirectoryButtonClicked);
+    connect(m_panel, &MediaPanel::deleteClicked, this, &PreviewForm::DeleteButtonClicked);
+    connect(m_panel, &MediaPanel::emailClicked, this, &PreviewForm::EmailButtonClicked);
+    connect(m_panel, &MediaPanel::collapseClicked, this, &PreviewForm::ThumbCloseButtonClicked);
+    connect(m_panel, &MediaPanel::expandClicked, this, &PreviewForm::ThumbOpenButtonClicked);
+    connect(m_panel, &MediaPanel::directoryUnusable, this, &PreviewForm::UpdateDirectoryPath);
+    connect(m_panel, &MediaPanel::shownPictureVanished, this, &PreviewForm::HideThumbImage);
+    connect(this, &PreviewForm::SendSelectedImageFileName, m_panel, &MediaPanel::pictureOpened);
+    connect(this, &PreviewForm::UpdateThumbModeStatus, m_panel, &MediaPanel::pictureShown);
 
     applyPanelState();
-    resize(800 + ExpandedPanelWidth + 3 * OffsetMargin, 600 + 2 * OffsetMargin);
+    resize(800 + MediaPanel::ExpandedWidth + 3 * OffsetMargin, 600 + 2 * OffsetMargin);
 }
 
 void PreviewForm::applyPanelState()
 {
-    m_panelWidth = m_thumbsCollapsed ? CollapsedPanelWidth : ExpandedPanelWidth;
-    m_panel->setFixedWidth(m_panelWidth);
-    m_list->setVisible(!m_thumbsCollapsed);
-    for (QToolButton *button : std::as_const(m_expandedButtons))
-        button->setVisible(!m_thumbsCollapsed);
-    for (QToolButton *button : std::as_const(m_stripButtons))
-        button->setVisible(m_thumbsCollapsed);
+    m_panel->setCollapsed(m_thumbsCollapsed);
+    m_panelWidth = m_thumbsCollapsed ? MediaPanel::CollapsedWidth : MediaPanel::ExpandedWidth;
 }
 
 void PreviewForm::layoutVideo()
@@ -322,9 +248,7 @@ void PreviewForm::DisplayForm()
 {
     const int language = SettingsStore::record().Language;
     if (language == 15 || language == 17) {
-        const QFont arial12(QStringLiteral("Arial"), 12);
-        for (QToolButton *button : std::as_const(m_expandedButtons))
-            button->setFont(arial12);
+        m_panel->setCaptionFont(QFont(QStringLiteral("Arial"), 12));
     }
     // Without a camera the picture area says how to get one, instead of staying black.
     if (!m_streamRunning && !m_startPending && m_capture

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CaptureBackend;
+class MediaPanel;
 class ProgressThread;
 class QLabel;
 class QListWidget;
@@ -42,7 +43,7 @@ public:
     // For tests and the start-up tables.
     ViewWidget *viewWidget() const { return m_view; }
     QListWidget *listWidget() const { return m_list; }
-    ThumbThread *thumbThread() const { return m_thumbs; }
+    ThumbThread *thumbThread() const;
     QWidget *videoArea() const { return m_videoArea; }
     QRect videoRect() const { return m_videoRect; }
     bool isStreamRunning() const { return m_streamRunning; }
@@ -130,7 +131,6 @@ protected:
 private:
     // previewform.cpp: widgets and geometry
     void buildWidgets();
-    QToolButton *makePanelButton(const QString &name, const QString &image, const QString &caption);
     void applyPanelState();
     void layoutVideo();
     void enterFullScreen();
@@ -162,8 +162,6 @@ private:
     void recordingStarted(int result, const QString &file);
 
     // previewform_media.cpp: the media browser
-    void startThumbThread(const QString &path);
-    void retireThumbThread();
     void changeStorageDirectory(const QString &path);
     QString openedPicturePath() const;
     QImage annotatedPicture(const QString &path, bool *drawn);
@@ -209,7 +207,6 @@ private:
     QTimer m_recordTimer;
     QTimer m_frameNumberTimer;
     ProgressThread *m_progress = nullptr;
-    ThumbThread *m_thumbs = nullptr;
 
     QHBoxLayout *m_mainLayout = nullptr;
     QWidget *m_videoArea = nullptr;
@@ -219,9 +216,6 @@ private:
     QLabel *m_recordLogoLabel = nullptr;
     QLabel *m_stillLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;
-    QWidget *m_panel = nullptr;
-    QVBoxLayout *m_panelLayout = nullptr;
-    QListWidget *m_list = nullptr;
-    QList<QToolButton *> m_expandedButtons;
-    QList<QToolButton *> m_stripButtons;
+    MediaPanel *m_panel = nullptr;
+    QListWidget *m_list = nullptr; // the panel's
 };

@@ -3,6 +3,7 @@
 // Delete, E-mail, and the thumbnail worker behind the list.
 #include "browser/previewform.h"
 
+#include "browser/mediapanel.h"
 #include "browser/previewdesktop.h"
 #include "browser/recordingplan.h"
 #include "browser/thumbnailmaker.h"
@@ -79,40 +80,6 @@ bool copyWhole(const QString &from, const QString &to)
     return target.commit();
 }
 } // namespace
-
-void PreviewForm::startThumbThread(const QString &path)
-{
-    m_thumbs = new ThumbThread(m_list, path, this);
-    connect(m_thumbs, &ThumbThread::SelectDirectoryPath, this, &PreviewForm::UpdateDirectoryPath,
-            Qt::QueuedConnection);
-    connect(m_thumbs, &ThumbThread::HideThumbImage, this, &PreviewForm::HideThumbImage);
-    connect(this, &PreviewForm::SendSelectedImageFileName, m_thumbs,
-            &ThumbThread::ReceiveSelectedImageFileName);
-    connect(this, &PreviewForm::UpdateThumbModeStatus, m_thumbs, &ThumbThread::IsThumbnail);
-    m_thumbs->start(QThread::InheritPriority);
-}
-
-// A worker stuck in a file it should never have opened must not hang the window:
-// after a bounded wait it is left to end on its own and deletes itself then.
-void PreviewForm::retireThumbThread()
-{
-    constexpr int StopWaitMs = 3000;
-    if (!m_thumbs)
-        return;
-    ThumbThread *worker = std::exchange(m_thumbs, nullptr);
-    worker->stop();
-    disconnect(worker, nullptr, this, nullptr);
-    disconnect(this, nullptr, worker, nullptr);
-    if (worker->wait(StopWaitMs)) {
-        delete worker;
-        return;
-    }
-    logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm -> thumbnail worker did not stop, left to end on its own"));
-    worker->setParent(nullptr);
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    if (worker->isFinished()) // ended between the wait and the connection
-        worker->deleteLater();
-}
 
 void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
 {
@@ -258,8 +225,7 @@ void PreviewForm::changeStorageDirectory(const QString &path)
     leavePicture();
     if (pictureShown)
         emit SwitchToUnknownStatus();
-    retireThumbThread();
-    startThumbThread(path);
+    m_panel->watchDirectory(path);
 }
 
 void PreviewForm::DirectoryButtonClicked()
@@ -327,4 +293,9 @@ void PreviewForm::HideThumbImage()
 {
     leavePicture();
     emit SwitchToUnknownStatus();
+}
+
+ThumbThread *PreviewForm::thumbThread() const
+{
+    return m_panel->thumbThread();
 }

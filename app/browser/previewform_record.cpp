@@ -4,6 +4,7 @@
 #include "browser/previewform.h"
 
 #include "mainwindow/capturebackend.h"
+#include "browser/mediapanel.h"
 #include "browser/previewdesktop.h"
 #include "browser/progressthread.h"
 #include "browser/recordingplan.h"
@@ -69,8 +70,7 @@ void PreviewForm::StartRecord()
     emit ClearAnnotation();
     if (logoModel)
         emit StopGrabFrameFromHeronX();
-    if (m_thumbs)
-        m_thumbs->setPaused(true);
+    m_panel->setScanPaused(true);
     if (logoModel)
         StopGrabFrame();
     stopLogoPhase();
@@ -200,8 +200,7 @@ void PreviewForm::StopRecord()
     if (logoModel)
         StopGrabFrame();
     m_recordingStarting = false;
-    if (m_thumbs)
-        m_thumbs->setPaused(false);
+    m_panel->setScanPaused(false);
     after(20, [this, logoModel] {
         emit CloseStatusForm();
         if (logoModel)
@@ -231,6 +230,5 @@ void PreviewForm::stopProgress()
 
 void PreviewForm::EnableThumbThread(bool enable)
 {
-    if (m_thumbs)
-        m_thumbs->setPaused(!enable);
+    m_panel->setScanPaused(!enable);
 }
