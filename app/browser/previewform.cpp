@@ -6,7 +6,7 @@
 #include "mainwindow/letterbox.h"
 #include "browser/mediapanel.h"
 #include "browser/previewdesktop.h"
-#include "browser/progressthread.h"
+#include "browser/recordingcontroller.h"
 #include "mainwindow/viewwidget.h"
 #include "core/brand.h"
 #include "core/resources.h"
@@ -42,9 +42,10 @@ PreviewForm::PreviewForm(CaptureBackend *capture, std::unique_ptr<PreviewDesktop
     buildWidgets();
 
     m_logoTimer.setSingleShot(false);
-    m_recordTimer.setSingleShot(false);
     connect(&m_logoTimer, &QTimer::timeout, this, &PreviewForm::LogoTimerTimer);
-    connect(&m_recordTimer, &QTimer::timeout, this, &PreviewForm::RecordTimerTimer);
+    m_recording = new RecordingController(this);
+    connect(m_recording, &RecordingController::warmUpElapsed, this, &PreviewForm::RecordTimerTimer);
+    connect(m_recording, &RecordingController::progress, this, &PreviewForm::UpdateProgressBar);
     connect(&m_frameNumberTimer, &QTimer::timeout, this, &PreviewForm::FrameNumberTimerTimer);
 
     // The video widget hears the window directly; the main window's still requests
@@ -60,9 +61,8 @@ PreviewForm::PreviewForm(CaptureBackend *capture, std::unique_ptr<PreviewDesktop
 PreviewForm::~PreviewForm()
 {
     m_logoTimer.stop();
-    m_recordTimer.stop();
     m_frameNumberTimer.stop();
-    stopProgress();
+    m_recording->stop();
 
     m_view->stopGrab();
 }

@@ -16,7 +16,7 @@
 
 class CaptureBackend;
 class MediaPanel;
-class ProgressThread;
+class RecordingController;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -157,7 +157,6 @@ private:
     QImage grabStill();
 
     // previewform_record.cpp
-    void stopProgress();
     void startWarmUp();
     void recordingStarted(int result, const QString &file);
 
@@ -204,9 +203,8 @@ private:
     bool m_painted = false;
 
     QTimer m_logoTimer;
-    QTimer m_recordTimer;
     QTimer m_frameNumberTimer;
-    ProgressThread *m_progress = nullptr;
+    RecordingController *m_recording = nullptr;
 
     QHBoxLayout *m_mainLayout = nullptr;
     QWidget *m_videoArea = nullptr;

@@ -6,7 +6,7 @@
 #include "mainwindow/capturebackend.h"
 #include "browser/mediapanel.h"
 #include "browser/previewdesktop.h"
-#include "browser/progressthread.h"
+#include "browser/recordingcontroller.h"
 #include "browser/recordingplan.h"
 #include "browser/thumbthread.h"
 #include "mainwindow/viewwidget.h"
@@ -126,10 +126,7 @@ void PreviewForm::startWarmUp()
     emit UpdateLogoStatus(true);
     const RecordingWarmUp warmUp = recordingWarmUp(m_deviceModel, m_wireless, settings.Resolution2,
                                                    settings.FrameRate, m_sizeCode);
-    m_recordTimer.start(warmUp.timerMs);
-    m_progress = new ProgressThread(warmUp.stepMs, this);
-    connect(m_progress, &ProgressThread::Notify, this, &PreviewForm::UpdateProgressBar);
-    m_progress->start(QThread::InheritPriority);
+    m_recording->startWarmUp(warmUp.timerMs, warmUp.stepMs);
 }
 
 void PreviewForm::recordingStarted(int result, const QString &file)
@@ -163,14 +160,13 @@ void PreviewForm::RecordTimerTimer()
 {
     if (!m_recordingStarting)
         return;
-    stopProgress();
+    m_recording->stop();
     emit ShowRecordForm(true);
     emit ShowStatusForm();
     StartGrabFrame();
     m_capture->StartRecordVideo();
     m_recordLogoLabel->hide();
     m_progressBar->hide();
-    m_recordTimer.stop();
     emit UpdateLogoStatus(false);
 }
 
@@ -180,9 +176,8 @@ void PreviewForm::StopRecord()
         return;
     // A stop during the warm-up ends the warm-up too: its timer would open
     // recording streams of a graph that is gone.
-    const bool warmingUp = m_recordTimer.isActive();
-    m_recordTimer.stop();
-    stopProgress();
+    const bool warmingUp = m_recording->isWarmingUp();
+    m_recording->stop();
     m_recordLogoLabel->hide();
     m_progressBar->hide();
     if (warmingUp)
@@ -216,16 +211,6 @@ void PreviewForm::StopRecord()
             StartGrabFrame();
         startFrameCheck();
     });
-}
-
-void PreviewForm::stopProgress()
-{
-    if (!m_progress)
-        return;
-    m_progress->requestStop();
-    m_progress->wait();
-    delete m_progress;
-    m_progress = nullptr;
 }
 
 void PreviewForm::EnableThumbThread(bool enable)
