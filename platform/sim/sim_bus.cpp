@@ -56,12 +56,8 @@ std::unique_ptr<SimBus> SimBus::load(const std::string &nameOrPath, int *error)
     Scenario scenario;
     std::string why;
     if (!loadScenario(nameOrPath, &scenario, &why)) {
-<<<<<<< HEAD
-        logAt(logcat::Sim, LogLevel::Warning, "sim: %s", why.c_str());
-=======
         // The user chose this scenario: say why it is not used, logging or not.
         std::fprintf(stderr, "sim: %s\n", why.c_str());
->>>>>>> main
         if (error)
             *error = -ENOENT;
         return nullptr;

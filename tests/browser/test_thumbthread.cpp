@@ -372,6 +372,27 @@ private slots:
         QVERIFY(difference / (shown.width() * shown.height()) > 60);
     }
 
+    // A recording cut off before its index is mended when listed, then shown.
+    void cutRecordingIsRepairedWhenListed()
+    {
+        QFile whole(writeAvi(m_folder, "whole.avi", Qt::blue, 100));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QByteArray bytes = whole.readAll();
+        whole.close();
+        QVERIFY(QFile::remove(whole.fileName()));
+        const qsizetype index = bytes.lastIndexOf("idx1");
+        QVERIFY(index > 0);
+        bytes.truncate(index);
+        const QString cut = writeBytes(m_folder, "12-06-2026-14-03-07.avi", bytes, 60);
+        startWorker(m_folder);
+        QTRY_COMPARE(m_list->count(), 1);
+        QFile repaired(cut);
+        QVERIFY(repaired.open(QIODevice::ReadOnly));
+        QVERIFY(repaired.readAll().contains("idx1"));
+        const QImage icon = iconImage(m_list->item(0));
+        QVERIFY(near(icon.pixelColor(10, 10), Qt::blue));
+    }
+
     void badFilesGetTheBlankIcon()
     {
         writeBytes(m_folder, "zero.jpg", {}, 50);
