@@ -11,6 +11,7 @@
 #include "selection.h"
 #include "state.h"
 #include "stream_formats.h"
+#include "tap_stats.h"
 #include "zoom_bin.h"
 
 #include <gst/gst.h>
@@ -87,6 +88,7 @@ void releaseGraph()
     g_pMediaEvent = nullptr;
     g_zoomLinked = false;
     g_grabWidth = g_grabHeight = g_grabBytesPerPixel = 0;
+    kestrix::capture::logTapStats();
     frameStore().clear();
     releaseCamera();
     g_currentFormat = {};

@@ -15,11 +15,13 @@
 
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <cwchar>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -70,14 +72,28 @@ std::atomic<bool> g_branchBroken{false};
 // The event poll has reported this recording's failure (under the graph lock).
 bool g_failureReported = false;
 
-bool isBranchElementName(const char *name)
+// The elements of the current recording, or of the last one until the next
+// start: errors they post, even after the branch left the graph, are the
+// recording's. Read on streaming threads, hence the lock.
+std::mutex g_elementsMutex;
+std::vector<GstObject *> g_branchElements; // each with a reference of its own
+
+void rememberBranchElements(std::initializer_list<GstElement *> elements)
 {
-    for (const char *branchName : {"AVI Mux", "File Writer", "Capture Queue", "Video Codec",
-                                   "Capture Convert", "Capture Decoder", "Audio Queue",
-                                   "Audio Codec", "Audio Capture Sources"})
-        if (name && !std::strcmp(name, branchName))
-            return true;
-    return false;
+    std::lock_guard lock(g_elementsMutex);
+    for (GstObject *old : g_branchElements)
+        gst_object_unref(old);
+    g_branchElements.clear();
+    for (GstElement *element : elements)
+        if (element)
+            g_branchElements.push_back(GST_OBJECT(gst_object_ref(element)));
+}
+
+bool isBranchElement(GstObject *object)
+{
+    std::lock_guard lock(g_elementsMutex);
+    return std::find(g_branchElements.begin(), g_branchElements.end(), object)
+           != g_branchElements.end();
 }
 
 
@@ -463,6 +479,9 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     if (!buildVideoBranch(*b, videoCodec) || (audioDevice && !buildAudioBranch(*b, audioDevice)))
         return abandonBranch(std::move(b));
     armGates(*b, variant);
+    rememberBranchElements({b->queue, b->decoder, b->convert, b->codec, b->mux, b->sink,
+                            b->audioQueue, b->audioConvert, b->audioResample, b->audioCodec,
+                            g_pAudioSource});
     if (!runBranch(*b, variant))
         return abandonBranch(std::move(b));
     struct stat st;
@@ -566,7 +585,7 @@ PlexoResult recordingFileProblem()
 
 bool isRecordingMessage(GstMessage *message)
 {
-    return isBranchElementName(GST_OBJECT_NAME(GST_MESSAGE_SRC(message)));
+    return isBranchElement(GST_MESSAGE_SRC(message));
 }
 
 } // namespace plexo

@@ -5,6 +5,7 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -66,12 +67,10 @@ std::string forgedFile()
     const size_t first = movi + 4;
     const uint32_t oldSize = get32(avi, first + 4);
     const size_t oldLength = 8 + oldSize + (oldSize & 1);
-    Bytes chunk(avi.begin() + long(first), avi.begin() + long(first) + 4);
-    chunk.resize(8);
+    Bytes chunk(8 + big.size() + (big.size() & 1), 0);
+    std::copy(avi.begin() + long(first), avi.begin() + long(first) + 4, chunk.begin());
     put(chunk, 4, uint32_t(big.size()), 4);
-    chunk.insert(chunk.end(), big.begin(), big.end());
-    if (big.size() & 1)
-        chunk.push_back(0);
+    std::copy(big.begin(), big.end(), chunk.begin() + 8);
     const long delta = long(chunk.size()) - long(oldLength);
     avi.erase(avi.begin() + long(first), avi.begin() + long(first + oldLength));
     avi.insert(avi.begin() + long(first), chunk.begin(), chunk.end());
