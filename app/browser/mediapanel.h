@@ -34,6 +34,8 @@ public:
 
     // Lists the folder with a new worker; the old one is stopped first.
     void watchDirectory(const QString &path);
+    // Stops the worker (bounded wait); the list stays as it is.
+    void stopWatching() { retireThumbThread(); }
     // No scans while a file is being written.
     void setScanPaused(bool paused);
 

@@ -63,6 +63,11 @@ PreviewForm::~PreviewForm()
     m_logoTimer.stop();
     m_frameNumberTimer.stop();
     m_recording->stop();
+    // The worker clears the list as it stops, and the list's signals must not reach
+    // this window once its own destructor has run.
+    disconnect(m_list, nullptr, this, nullptr);
+    disconnect(m_panel, nullptr, this, nullptr);
+    m_panel->stopWatching();
 
     m_view->stopGrab();
 }
