@@ -9,16 +9,19 @@ BUILD_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   libopencv-videoio-dev libusb-1.0-0-dev libcairo2-dev libasound2-dev
   libturbojpeg0-dev libjpeg62-turbo-dev libx11-dev gstreamer1.0-x gstreamer1.0-alsa
-  fonts-liberation xdg-utils
+  fonts-liberation fonts-nanum xdg-utils
 )
 
-# Only for the tests: the test frameworks, a display server, the fuzzer's compiler
-# and the tools that check the media files we write.
+# Only for the tests: the test frameworks, a display server, the fuzzer's compiler,
+# the tools that check the media files we write, and those that check the installed
+# tree and the package.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils
   clang libclang-rt-14-dev
   ffmpeg gstreamer1.0-plugins-base-apps
+  v4l-utils
+  desktop-file-utils appstream man-db dpkg-dev imagemagick
 )
 
 # Installs whatever of the given packages is missing, through sudo when not root.

@@ -12,6 +12,8 @@ void createWindows(ApplicationWindows &windows)
     windows.previewForm = std::make_unique<PreviewForm>(&plexoCapture());
     windows.paintForm = std::make_unique<PaintForm>();
     windows.annotationForm = std::make_unique<AnnotationForm>();
+    windows.timeLapseForm = std::make_unique<TimeLapseForm>();
+    windows.processForm = std::make_unique<ProcessForm>();
     windows.aboutForm = std::make_unique<AboutForm>();
 }
 
@@ -28,6 +30,10 @@ void wireWindows(ApplicationWindows &windows)
     QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, paint, &PaintForm::ClosePaintForm);
     QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, palette,
             &AnnotationForm::CloseAnnotationForm);
+    QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, windows.timeLapseForm.get(),
+            &TimeLapseForm::CloseTimeLapseForm);
+    QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, windows.processForm.get(),
+            &ProcessForm::CloseProcessForm);
     QObject::connect(preview, &PreviewForm::ClearAnnotation, paint, &PaintForm::ClearItemAndStack);
     QObject::connect(preview, &PreviewForm::GetSceneImage, paint, &PaintForm::GetSceneContent);
     QObject::connect(preview, &PreviewForm::UpdateOffset, paint, &PaintForm::UpdateOffset);
@@ -37,6 +43,9 @@ void wireWindows(ApplicationWindows &windows)
     connectPaletteToOverlay(palette, paint);
     QObject::connect(paint, &PaintForm::SceneMousePress, preview, &PreviewForm::SceneMousePress);
     QObject::connect(paint, &PaintForm::SceneMouseRelease, preview, &PreviewForm::SceneMouseRelease);
+
+    QObject::connect(windows.processForm.get(), &ProcessForm::UpdateTimeLapseStatus, preview,
+            &PreviewForm::UpdateTimeLapseStatus);
 
     // The main window's rows (its stream, freeze, recording and show signals, and the
     // rows of the windows that do not exist yet) join here with those windows.

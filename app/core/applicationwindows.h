@@ -6,6 +6,8 @@
 #include "annotation/paintform.h"
 #include "browser/aboutform.h"
 #include "browser/previewform.h"
+#include "browser/processform.h"
+#include "browser/timelapseform.h"
 
 #include <memory>
 
@@ -16,6 +18,8 @@ struct ApplicationWindows {
     std::unique_ptr<PreviewForm> previewForm;
     std::unique_ptr<PaintForm> paintForm;
     std::unique_ptr<AnnotationForm> annotationForm;
+    std::unique_ptr<TimeLapseForm> timeLapseForm;
+    std::unique_ptr<ProcessForm> processForm;
     std::unique_ptr<AboutForm> aboutForm;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/resources.h"
 
+#include <QCoreApplication>
 #include <QTranslator>
 
 #include <array>
@@ -20,6 +21,13 @@ const std::array<LanguageEntry, LanguageCount> languages{{
     {"sv", "SWE"}, {"cs", "CZE"}, {"da", "DAN"}, {"ar", "ARA"}, {"ja", "JPN"}, {"ko", "KOR"},
     {"el", "GRE"},
 }};
+
+// Qt lays the windows out right to left when the installed translation answers "RTL"
+// here (Arabic); listed so lupdate keeps the entry in every translation.
+[[maybe_unused]] const char *const layoutDirectionKey[2] = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+    "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
 bool known(int language)
 {

@@ -133,8 +133,8 @@ PlexoResult buildGraph(const RendererKind &kind, PlexoWindowId layoutWindow)
     }
     const auto formats = camera->formats();
     setCamera(std::move(camera));
-    if (formats.empty()
-        || applySourceFormat(formats.front(), nativeRate(formats.front())) != PLEXO_S_OK) {
+    const int first = firstUsableFormat(formats);
+    if (first < 0 || applySourceFormat(formats[first], nativeRate(formats[first])) != PLEXO_S_OK) {
         logLine("AddFilter fail (InitializePreviewVideo) in GetDirectXObject");
         return PLEXO_E_FAIL;
     }
