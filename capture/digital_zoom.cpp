@@ -32,7 +32,7 @@ using namespace plexo;
 extern "C" PlexoResult DigitalZoom(int level)
 {
     std::lock_guard lock(graphMutex());
-    if (!g_pZoom || !g_pMVZOOM)
+    if (!g_zoomLinked || !g_pMVZOOM)
         return PLEXO_E_FAIL;
     if (level < 0)
         return PLEXO_E_INVALIDARG; // the zoom only enlarges

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFlagsAuto = 1;
 constexpr int kFlagsManual = 2;
-constexpr PlexoResult kPropertyUnsupported = static_cast<PlexoResult>(0x80070490);
+constexpr PlexoResult kPropertyUnsupported = PLEXO_E_ELEMENT_NOT_FOUND;
 
 struct Property {
     ControlId id;

@@ -24,8 +24,8 @@ namespace {
 // takes this lock from its first request to its last.
 std::mutex g_registerMutex;
 
-constexpr PlexoResult kSetNotFound = static_cast<PlexoResult>(0x80070492);
-constexpr PlexoResult kDeviceNotConnected = static_cast<PlexoResult>(0x8007048F);
+constexpr PlexoResult kSetNotFound = PLEXO_E_NOT_FOUND;
+constexpr PlexoResult kDeviceNotConnected = PLEXO_E_DEVICE_NOT_CONNECTED;
 
 PlexoResult resultFromXu(int status)
 {

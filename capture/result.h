@@ -18,12 +18,12 @@ inline PlexoResult resultFromErrno(int status)
     case -EINVAL:
         return PLEXO_E_INVALIDARG;
     case -ENOENT:
-        return static_cast<PlexoResult>(0x80070002); // file not found
+        return PLEXO_E_FILE_NOT_FOUND; // file not found
     case -EACCES:
     case -EPERM:
-        return static_cast<PlexoResult>(0x80070005); // access denied
+        return PLEXO_E_ACCESS_DENIED; // access denied
     case -ENOSPC:
-        return static_cast<PlexoResult>(0x80070070); // disk full
+        return PLEXO_E_DISK_FULL; // disk full
     default:
         return PLEXO_E_FAIL;
     }

@@ -69,7 +69,7 @@ std::unique_ptr<DeviceBus> createBusFromEnvironment()
     int error = 0;
     auto bus = createBus("sim", argument, &error);
     if (!bus) {
-        logLine("PLEXO_SIM: cannot load scenario \"%s\" (error %d), simulating no device",
+        logAt(logcat::Platform, LogLevel::Warning, "PLEXO_SIM: cannot load scenario \"%s\" (error %d), simulating no device",
                 argument.c_str(), error);
         bus = createBus("sim", "none", nullptr);
     }

@@ -37,14 +37,14 @@ ClipboardRecord recordOf(const QGraphicsItem *item)
     ClipboardRecord r;
     switch (item->type()) {
     case ItemType::Object: {
-        const auto *object = static_cast<const EObject *>(item);
+        const auto *object = qgraphicsitem_cast<const EObject *>(item);
         r.kind = object->objectKind();
         copyBox(object, r);
         break;
     }
     case ItemType::LineObject: {
         // Scene coordinates, so that the copy of a moved line lands beside it.
-        const auto *line = static_cast<const ELineObject *>(item);
+        const auto *line = qgraphicsitem_cast<const ELineObject *>(item);
         r.kind = ItemKind::Line;
         r.pos = line->pos() + line->line().p1();
         r.end = line->pos() + line->line().p2();
@@ -52,7 +52,7 @@ ClipboardRecord recordOf(const QGraphicsItem *item)
         break;
     }
     case ItemType::LaserObject: {
-        const auto *laser = static_cast<const ELaserObject *>(item);
+        const auto *laser = qgraphicsitem_cast<const ELaserObject *>(item);
         r.kind = ItemKind::Laser;
         r.pos = laser->pos() + laser->dotPoint();
         r.width = laser->sizeValues().width();
@@ -61,7 +61,7 @@ ClipboardRecord recordOf(const QGraphicsItem *item)
         break;
     }
     case ItemType::TextObject: {
-        const auto *text = static_cast<const ETextObject *>(item);
+        const auto *text = qgraphicsitem_cast<const ETextObject *>(item);
         r.kind = ItemKind::Text;
         copyBox(text, r);
         r.fontFamily = text->font().family();
@@ -70,7 +70,7 @@ ClipboardRecord recordOf(const QGraphicsItem *item)
         break;
     }
     case ItemType::FreeHandObject: {
-        const auto *stroke = static_cast<const EFreeHandObject *>(item);
+        const auto *stroke = qgraphicsitem_cast<const EFreeHandObject *>(item);
         r.kind = ItemKind::FreeHand;
         copyBox(stroke, r);
         r.strokeNumber = stroke->strokeNumber();

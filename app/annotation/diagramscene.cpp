@@ -67,7 +67,7 @@ void DiagramScene::editorLostFocus(ETextObject *)
 void DiagramScene::UpdateAnnotationTool(int tool)
 {
     clearSelection();
-    m_tool = tool;
+    m_tool = Tool(tool);
 }
 
 void DiagramScene::UpdatePenWidth(int width)

@@ -41,7 +41,7 @@ public:
     QMenu *sceneMenu() const { return m_sceneMenu; }
     TxtInputDialog *textDialog() const { return m_textDialog; }
 
-    int tool() const { return m_tool; }
+    Tool tool() const { return m_tool; }
     int penWidth() const { return m_penWidth; }
     QColor penColor() const { return m_color; }
     qreal transparency() const { return m_transparency; }
@@ -129,7 +129,7 @@ private:
     QMenu *m_sceneMenu = nullptr;
     TxtInputDialog *m_textDialog = nullptr;
 
-    int m_tool = Pointer;
+    Tool m_tool = Pointer;
     int m_penWidth = 8;
     QColor m_color = Qt::red;
     qreal m_transparency = 1.0;

@@ -81,8 +81,8 @@ void DiagramScene::pointerPress(QGraphicsSceneMouseEvent *event)
         m_oldRect = changed->boundingRect();
         if (auto *object = dynamic_cast<EItem *>(changed))
             m_oldAngle = object->angle();
-        if (changed->type() == ItemType::LineObject) {
-            const QLineF line = static_cast<ELineObject *>(changed)->line();
+        if (const auto *lineItem = qgraphicsitem_cast<ELineObject *>(changed)) {
+            const QLineF line = lineItem->line();
             m_oldLineStart = line.p1();
             m_oldLineEnd = line.p2();
         }
@@ -116,21 +116,26 @@ void DiagramScene::emitMoved()
     switch (m_interactionKind) {
     case ObjectMove + 1:
     case FrameMove + 1:
-        emit RectangleItemMoved(static_cast<EObject *>(m_movedItem), m_oldPos);
+        if (auto *item = qgraphicsitem_cast<EObject *>(m_movedItem))
+            emit RectangleItemMoved(item, m_oldPos);
         break;
     case ObjectMove + 2:
-        emit LineItemMoved(static_cast<ELineObject *>(m_movedItem), m_oldPos);
+        if (auto *item = qgraphicsitem_cast<ELineObject *>(m_movedItem))
+            emit LineItemMoved(item, m_oldPos);
         break;
     case ObjectMove + 3:
-        emit LaserItemMoved(static_cast<ELaserObject *>(m_movedItem), m_oldPos);
+        if (auto *item = qgraphicsitem_cast<ELaserObject *>(m_movedItem))
+            emit LaserItemMoved(item, m_oldPos);
         break;
     case ObjectMove + 4:
     case FrameMove + 4:
-        emit TextItemMoved(static_cast<ETextObject *>(m_movedItem), m_oldPos);
+        if (auto *item = qgraphicsitem_cast<ETextObject *>(m_movedItem))
+            emit TextItemMoved(item, m_oldPos);
         break;
     case ObjectMove + 7:
     case FrameMove + 7:
-        emit FreeHandItemMoved(static_cast<EFreeHandObject *>(m_movedItem), m_oldPos);
+        if (auto *item = qgraphicsitem_cast<EFreeHandObject *>(m_movedItem))
+            emit FreeHandItemMoved(item, m_oldPos);
         break;
     default: // masks and spotlights are not recorded
         break;
@@ -141,8 +146,8 @@ void DiagramScene::emitChanged()
 {
     const int kind = m_interactionKind;
     if (kind == handleKind(ItemType::LineResizeFocus)) {
-        auto *line = static_cast<ELineObject *>(m_changedItem);
-        if (line->line() != QLineF(m_oldLineStart, m_oldLineEnd))
+        auto *line = qgraphicsitem_cast<ELineObject *>(m_changedItem);
+        if (line && line->line() != QLineF(m_oldLineStart, m_oldLineEnd))
             emit LineItemResized(line, m_oldLineStart, m_oldLineEnd);
         return;
     }
@@ -151,24 +156,29 @@ void DiagramScene::emitChanged()
     const bool freeHand = kind == handleKind(ItemType::FreeHandResizeFocus);
     if (!rectangle && !text && !freeHand)
         return; // laser, mask and spotlight handles are not recorded
-    auto *box = static_cast<EBoxItem *>(static_cast<EItem *>(m_changedItem));
+    auto *box = dynamic_cast<EBoxItem *>(m_changedItem);
+    auto *object = qgraphicsitem_cast<EObject *>(m_changedItem);
+    auto *textItem = qgraphicsitem_cast<ETextObject *>(m_changedItem);
+    auto *stroke = qgraphicsitem_cast<EFreeHandObject *>(m_changedItem);
+    if (!box || (rectangle && !object) || (text && !textItem) || (freeHand && !stroke))
+        return;
     const QRectF rect = box->boundingRect();
     if (rect.width() != m_oldRect.width() || rect.height() != m_oldRect.height()) {
         if (rectangle)
-            emit RectangleItemResized(static_cast<EObject *>(box), m_oldPos, m_oldRect);
+            emit RectangleItemResized(object, m_oldPos, m_oldRect);
         else if (text)
-            emit TextItemResized(static_cast<ETextObject *>(box), m_oldPos, m_oldRect);
+            emit TextItemResized(textItem, m_oldPos, m_oldRect);
         else
-            emit FreeHandItemResized(static_cast<EFreeHandObject *>(box), m_oldPos, m_oldRect);
+            emit FreeHandItemResized(stroke, m_oldPos, m_oldRect);
     }
     if (box->angle() != m_oldAngle) {
         const QPointF centre = box->rotationCentre();
         if (rectangle)
-            emit RectangleItemRotated(static_cast<EObject *>(box), centre, m_oldAngle);
+            emit RectangleItemRotated(object, centre, m_oldAngle);
         else if (text)
-            emit TextItemRotated(static_cast<ETextObject *>(box), centre, m_oldAngle);
+            emit TextItemRotated(textItem, centre, m_oldAngle);
         else
-            emit FreeHandItemRotated(static_cast<EFreeHandObject *>(box), centre, m_oldAngle);
+            emit FreeHandItemRotated(stroke, centre, m_oldAngle);
     }
 }
 

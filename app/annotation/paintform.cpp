@@ -240,14 +240,10 @@ void PaintForm::ResizePaintForm(qreal startX, qreal startY, qreal ratio_x, qreal
     m_overlayHeight = Height * ratio_y;
     m_scene->setSceneRect(0, 0, Width, Height);
 
-    const int offsetX = int(m_offsetX);
-    if (offsetX == 5) {
-        setGeometry(int(m_offsetX + startX), int(m_offsetY + startY), int(m_overlayWidth),
-                    int(m_overlayHeight));
-    } else if (offsetX == 50 || offsetX == 190) {
-        setGeometry(int(m_offsetX + startX - 1), int(m_offsetY + startY),
-                    int(m_overlayWidth + 2), int(m_overlayHeight + 1));
-    }
+    // Exactly the picture's rectangle: the offset is the video area's origin in the
+    // picture window.
+    setGeometry(qRound(m_offsetX + startX), qRound(m_offsetY + startY), qRound(m_overlayWidth),
+                qRound(m_overlayHeight));
     m_menuAnchor = QPoint(width() - 115, 20);
     m_propertyButton->setGeometry(width() - 95, 20, 40, 40);
     m_closeButton->setGeometry(width() - 50, 20, 40, 40);

@@ -172,8 +172,8 @@ private:
 
     qreal m_overlayWidth = 800;
     qreal m_overlayHeight = 600;
-    qreal m_offsetX = 190;
-    qreal m_offsetY = 5;
+    qreal m_offsetX = 0;
+    qreal m_offsetY = 0;
     qreal m_originX = 0;
     qreal m_originY = 0;
     QPoint m_menuAnchor;

@@ -172,6 +172,6 @@ void PaintForm::setItemFont(QFont font, int size)
     if (item->type() != ItemType::TextObject && item->parentItem()
         && item->parentItem()->type() == ItemType::TextObject)
         item = item->parentItem();
-    if (item->type() == ItemType::TextObject)
-        m_undoStack->push(new TextFontCommand(static_cast<ETextObject *>(item), font, size));
+    if (auto *text = qgraphicsitem_cast<ETextObject *>(item))
+        m_undoStack->push(new TextFontCommand(text, font, size));
 }

@@ -106,8 +106,9 @@ void PaintForm::setMaskSpotItemTransparency(qreal transparency)
 
 void PaintForm::setSpotItemType(ESpotObject::ObjectType type)
 {
-    if (m_spotActive && m_maskSpotItem)
-        static_cast<ESpotObject *>(m_maskSpotItem)->setObjectType(type);
+    auto *spot = qgraphicsitem_cast<ESpotObject *>(m_maskSpotItem);
+    if (m_spotActive && spot)
+        spot->setObjectType(type);
     m_scene->update();
 }
 

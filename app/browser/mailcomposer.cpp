@@ -36,7 +36,7 @@ bool composeThroughPortal(const QStringList &attachments)
     for (const QString &path : attachments) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            logLine(QStringLiteral("MailComposer -> cannot open attachment ") + path);
+            logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("MailComposer -> cannot open attachment ") + path);
             continue;
         }
         fds.push_back(fd);
@@ -54,7 +54,7 @@ bool composeThroughPortal(const QStringList &attachments)
     for (int fd : fds)
         ::close(fd);
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        logLine(QStringLiteral("MailComposer -> portal: ") + reply.errorMessage());
+        logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("MailComposer -> portal: ") + reply.errorMessage());
         return false;
     }
     return true;

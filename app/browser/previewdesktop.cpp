@@ -22,7 +22,9 @@ void PreviewDesktop::notice(QWidget *parent, const QString &title, const QString
 
 bool PreviewDesktop::askYesNo(QWidget *parent, const QString &title, const QString &text)
 {
-    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No)
+    // No is the default: what the question guards (deleting) cannot be undone.
+    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No)
         == QMessageBox::Yes;
 }
 

@@ -16,7 +16,7 @@ public:
     // One-button boxes: "Warning" boxes carry Yes, "Notice" boxes Ok, as their callers say.
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
     virtual void notice(QWidget *parent, const QString &title, const QString &text);
-    // A warning with Yes and No; true for Yes.
+    // A warning with Yes and No (No the default); true for Yes.
     virtual bool askYesNo(QWidget *parent, const QString &title, const QString &text);
 
     // Empty when cancelled.

@@ -4,29 +4,25 @@
 #include "browser/previewform.h"
 
 #include "mainwindow/letterbox.h"
+#include "browser/mediapanel.h"
 #include "browser/previewdesktop.h"
-#include "browser/progressthread.h"
-#include "browser/thumbthread.h"
+#include "browser/recordingcontroller.h"
 #include "mainwindow/viewwidget.h"
 #include "core/brand.h"
 #include "core/resources.h"
 #include "core/settingsstore.h"
+#include "mainwindow/capturebackend.h"
+#include "plexo.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QThread>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
-constexpr int ExpandedPanelWidth = 190;
-constexpr int CollapsedPanelWidth = 50;
-constexpr int FullScreenOffset = 5;
 constexpr int OffsetMargin = 5;
 } // namespace
 
@@ -46,9 +42,10 @@ PreviewForm::PreviewForm(CaptureBackend *capture, std::unique_ptr<PreviewDesktop
     buildWidgets();
 
     m_logoTimer.setSingleShot(false);
-    m_recordTimer.setSingleShot(false);
     connect(&m_logoTimer, &QTimer::timeout, this, &PreviewForm::LogoTimerTimer);
-    connect(&m_recordTimer, &QTimer::timeout, this, &PreviewForm::RecordTimerTimer);
+    m_recording = new RecordingController(this);
+    connect(m_recording, &RecordingController::warmUpElapsed, this, &PreviewForm::RecordTimerTimer);
+    connect(m_recording, &RecordingController::progress, this, &PreviewForm::UpdateProgressBar);
     connect(&m_frameNumberTimer, &QTimer::timeout, this, &PreviewForm::FrameNumberTimerTimer);
 
     // The video widget hears the window directly; the main window's still requests
@@ -58,43 +55,21 @@ PreviewForm::PreviewForm(CaptureBackend *capture, std::unique_ptr<PreviewDesktop
     connect(this, &PreviewForm::QueryCurrentImage, m_view, &ViewWidget::QueryCurrentImage);
     connect(m_view, &ViewWidget::SendCurrentImage, this, &PreviewForm::SendCurrentImage);
 
-    startThumbThread(m_storage.path());
+    m_panel->watchDirectory(m_storage.path());
 }
 
 PreviewForm::~PreviewForm()
 {
     m_logoTimer.stop();
-    m_recordTimer.stop();
     m_frameNumberTimer.stop();
-    if (m_progress) {
-        m_progress->requestStop();
-        m_progress->wait();
-        delete m_progress;
-        m_progress = nullptr;
-    }
-    if (m_thumbs) {
-        m_thumbs->stop();
-        m_thumbs->wait();
-        delete m_thumbs;
-        m_thumbs = nullptr;
-    }
-    m_view->stopGrab();
-}
+    m_recording->stop();
+    // The worker clears the list as it stops, and the list's signals must not reach
+    // this window once its own destructor has run.
+    disconnect(m_list, nullptr, this, nullptr);
+    disconnect(m_panel, nullptr, this, nullptr);
+    m_panel->stopWatching();
 
-QToolButton *PreviewForm::makePanelButton(const QString &name, const QString &image,
-                                          const QString &caption)
-{
-    auto *button = new QToolButton(m_panel);
-    button->setObjectName(name);
-    button->setIcon(QIcon(loadPixmap(QStringLiteral("BMP/ThumbnailWnd/") + image)));
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    if (!caption.isEmpty()) {
-        button->setText(caption);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    }
-    button->setToolTip(caption);
-    return button;
+    m_view->stopGrab();
 }
 
 void PreviewForm::buildWidgets()
@@ -123,7 +98,16 @@ void PreviewForm::buildWidgets()
     m_logoLabel->setObjectName(QStringLiteral("LogoLabel"));
     m_logoLabel->setPixmap(loadPixmap(QStringLiteral("BMP/Logo.jpg")));
     m_logoLabel->setScaledContents(true);
-    m_logoLabel->hide();
+    // Shown from the first paint until a picture replaces it.
+    m_logoLabel->show();
+    m_hintLabel = new QLabel(
+        tr("No camera found. Connect a document camera; it is picked up automatically."),
+        m_videoArea);
+    m_hintLabel->setObjectName(QStringLiteral("NoCameraHint"));
+    m_hintLabel->setAlignment(Qt::AlignCenter);
+    m_hintLabel->setStyleSheet(QStringLiteral(
+        "color:white; background-color:rgba(0,0,0,160); padding:6px; font-size:13pt;"));
+    m_hintLabel->hide();
     m_recordLogoLabel = new QLabel(m_videoArea);
     m_recordLogoLabel->setObjectName(QStringLiteral("RecordLogoLabel"));
     m_recordLogoLabel->setPixmap(loadPixmap(QStringLiteral("BMP/RecWnd/Record_Logo.jpg")));
@@ -134,80 +118,32 @@ void PreviewForm::buildWidgets()
     m_progressBar->setTextVisible(false);
     m_progressBar->hide();
 
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("MediaPanel"));
-    m_panelLayout = new QVBoxLayout(m_panel);
-    m_panelLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_list = new QListWidget(m_panel);
-    m_list->setObjectName(QStringLiteral("ThumbnailList"));
-    m_list->setViewMode(QListView::ListMode);
-    m_list->setMovement(QListView::Static);
-    m_list->setIconSize(QSize(145, 145));
-    m_list->setSpacing(5);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setResizeMode(QListView::Adjust);
-    m_list->setMinimumSize(180, 260);
-    m_list->setMaximumWidth(180);
-    m_list->resize(180, 600);
-    m_panelLayout->addWidget(m_list, 1);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &PreviewForm::ListWidgetItemClicked);
+    m_panel = new MediaPanel(this);
+    m_list = m_panel->list();
+    m_mainLayout->addWidget(m_panel);
+    connect(m_panel, &MediaPanel::itemOpened, this, &PreviewForm::ListWidgetItemClicked);
     connect(m_list, &QListWidget::itemSelectionChanged, this,
             &PreviewForm::ListWidgetItemSelectionChanged);
-
-    const bool solvane = currentBrand().variant == 3;
-    auto *grid = new QGridLayout;
-    QToolButton *save = makePanelButton(QStringLiteral("SaveButton"), QStringLiteral("Save.png"), tr("Save"));
-    QToolButton *saveAs = makePanelButton(QStringLiteral("SaveAsButton"), QStringLiteral("Saveas.png"), tr("Save as"));
-    QToolButton *directory = makePanelButton(QStringLiteral("DirectoryButton"), QStringLiteral("Directory.png"), tr("Directory"));
-    QToolButton *remove = makePanelButton(QStringLiteral("DeleteButton"), QStringLiteral("Delete.png"), tr("Delete"));
-    QToolButton *email = makePanelButton(QStringLiteral("EmailButton"), QStringLiteral("Email.png"), tr("E-mail"));
-    QToolButton *collapse = makePanelButton(QStringLiteral("ThumbnailButton"),
-        solvane ? QStringLiteral("Solvane_Close.png") : QStringLiteral("Close.png"), tr("Thumbnail"));
-    m_expandedButtons = {save, saveAs, directory, remove, email, collapse};
-    for (int i = 0; i < m_expandedButtons.size(); ++i)
-        grid->addWidget(m_expandedButtons[i], i / 2, i % 2);
-    m_panelLayout->addLayout(grid);
-
-    auto *strip = new QVBoxLayout;
-    QToolButton *save2 = makePanelButton(QStringLiteral("Save2Button"), QStringLiteral("Save.png"), {});
-    QToolButton *saveAs2 = makePanelButton(QStringLiteral("SaveAs2Button"), QStringLiteral("Saveas.png"), {});
-    QToolButton *directory2 = makePanelButton(QStringLiteral("Directory2Button"), QStringLiteral("Directory.png"), {});
-    QToolButton *expand = makePanelButton(QStringLiteral("OpenButton"),
-        solvane ? QStringLiteral("Solvane_Open.png") : QStringLiteral("Open.png"), {});
-    m_stripButtons = {save2, saveAs2, directory2, expand};
-    for (QToolButton *button : std::as_const(m_stripButtons))
-        strip->addWidget(button);
-    strip->addStretch(1);
-    m_panelLayout->addLayout(strip);
-    m_mainLayout->addWidget(m_panel);
-
-    for (QToolButton *button : {save, save2})
-        connect(button, &QToolButton::clicked, this, &PreviewForm::SaveButtonClicked);
-    for (QToolButton *button : {saveAs, saveAs2})
-        connect(button, &QToolButton::clicked, this, &PreviewForm::SaveAsButtonClicked);
-    for (QToolButton *button : {directory, directory2})
-        connect(button, &QToolButton::clicked, this, &PreviewForm::DirectoryButtonClicked);
-    connect(remove, &QToolButton::clicked, this, &PreviewForm::DeleteButtonClicked);
-    connect(email, &QToolButton::clicked, this, &PreviewForm::EmailButtonClicked);
-    connect(collapse, &QToolButton::clicked, this, &PreviewForm::ThumbCloseButtonClicked);
-    connect(expand, &QToolButton::clicked, this, &PreviewForm::ThumbOpenButtonClicked);
+    connect(m_panel, &MediaPanel::saveClicked, this, &PreviewForm::SaveButtonClicked);
+    connect(m_panel, &MediaPanel::saveAsClicked, this, &PreviewForm::SaveAsButtonClicked);
+    connect(m_panel, &MediaPanel::directoryClicked, this, &PreviewForm::DirectoryButtonClicked);
+    connect(m_panel, &MediaPanel::deleteClicked, this, &PreviewForm::DeleteButtonClicked);
+    connect(m_panel, &MediaPanel::emailClicked, this, &PreviewForm::EmailButtonClicked);
+    connect(m_panel, &MediaPanel::collapseClicked, this, &PreviewForm::ThumbCloseButtonClicked);
+    connect(m_panel, &MediaPanel::expandClicked, this, &PreviewForm::ThumbOpenButtonClicked);
+    connect(m_panel, &MediaPanel::directoryUnusable, this, &PreviewForm::UpdateDirectoryPath);
+    connect(m_panel, &MediaPanel::shownPictureVanished, this, &PreviewForm::HideThumbImage);
+    connect(this, &PreviewForm::SendSelectedImageFileName, m_panel, &MediaPanel::pictureOpened);
+    connect(this, &PreviewForm::UpdateThumbModeStatus, m_panel, &MediaPanel::pictureShown);
 
     applyPanelState();
-    resize(800 + ExpandedPanelWidth + 3 * OffsetMargin, 600 + 2 * OffsetMargin);
+    resize(800 + MediaPanel::ExpandedWidth + 3 * OffsetMargin, 600 + 2 * OffsetMargin);
 }
 
 void PreviewForm::applyPanelState()
 {
-    m_panelWidth = m_thumbsCollapsed ? CollapsedPanelWidth : ExpandedPanelWidth;
-    m_panel->setFixedWidth(m_panelWidth);
-    m_list->setVisible(!m_thumbsCollapsed);
-    for (QToolButton *button : std::as_const(m_expandedButtons))
-        button->setVisible(!m_thumbsCollapsed);
-    for (QToolButton *button : std::as_const(m_stripButtons))
-        button->setVisible(m_thumbsCollapsed);
+    m_panel->setCollapsed(m_thumbsCollapsed);
+    m_panelWidth = m_thumbsCollapsed ? MediaPanel::CollapsedWidth : MediaPanel::ExpandedWidth;
 }
 
 void PreviewForm::layoutVideo()
@@ -225,9 +161,15 @@ void PreviewForm::layoutVideo()
                            static_cast<QWidget *>(m_recordLogoLabel)})
         label->setGeometry(m_videoRect);
     const QRect r = m_videoRect;
+    const int hintHeight = m_hintLabel->sizeHint().height();
+    m_hintLabel->setGeometry(r.x(), r.bottom() - hintHeight - r.height() / 10, r.width(), hintHeight);
     m_progressBar->setGeometry(int(r.x() + 0.25 * r.width() + 20), int(r.y() + 0.94 * r.height()),
                                int(0.7 * r.width()), int(0.04 * r.height()));
 
+    // The overlay and the status indicator are placed at the video area's origin in
+    // this window plus the rectangle below: exactly over the picture, whatever the
+    // panel's side, width or state.
+    emit UpdateOffset(m_videoArea->x(), m_videoArea->y());
     const int videoWidth = source.width() > 0 ? source.width() : 1024;
     const int videoHeight = source.height() > 0 ? source.height() : 768;
     emit PreviewFormResizeTrigger(r.x(), r.y(), qreal(r.width()) / videoWidth,
@@ -238,6 +180,17 @@ bool PreviewForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_videoArea && event->type() == QEvent::Resize)
         layoutVideo();
+    if (watched == m_videoArea && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        if (m_afterPaint) {
+            // Queued: the painted frame reaches the screen before the step runs.
+            const quint64 generation = m_stepGeneration;
+            QTimer::singleShot(0, this, [this, generation] {
+                if (generation == m_stepGeneration)
+                    runAfterPaintStep();
+            });
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -262,7 +215,6 @@ void PreviewForm::enterFullScreen()
     // The window manager gives a maximized window that geometry. Resizing here
     // would silently drop the maximized state and with it the way back.
     m_mainLayout->activate();
-    emit UpdateOffset(FullScreenOffset, FullScreenOffset);
     emit PreviewFormSizeChanged(m_videoArea->width(), m_videoArea->height());
     emit SwitchToFullScreen(true);
     layoutVideo();
@@ -276,7 +228,6 @@ void PreviewForm::leaveFullScreen()
     applyPanelState();
     m_mainLayout->activate();
     emit SwitchToFullScreen(false);
-    emit UpdateOffset(m_panelWidth, OffsetMargin);
     layoutVideo();
 }
 
@@ -285,7 +236,6 @@ void PreviewForm::ThumbCloseButtonClicked()
     m_thumbsCollapsed = true;
     applyPanelState();
     m_mainLayout->activate();
-    emit UpdateOffset(m_panelWidth, OffsetMargin);
     emit PreviewFormSizeChanged(m_videoArea->width(), m_videoArea->height());
     layoutVideo();
 }
@@ -295,7 +245,6 @@ void PreviewForm::ThumbOpenButtonClicked()
     m_thumbsCollapsed = false;
     applyPanelState();
     m_mainLayout->activate();
-    emit UpdateOffset(m_panelWidth, OffsetMargin);
     emit PreviewFormSizeChanged(m_videoArea->width(), m_videoArea->height());
     layoutVideo();
 }
@@ -304,9 +253,13 @@ void PreviewForm::DisplayForm()
 {
     const int language = SettingsStore::record().Language;
     if (language == 15 || language == 17) {
-        const QFont arial12(QStringLiteral("Arial"), 12);
-        for (QToolButton *button : std::as_const(m_expandedButtons))
-            button->setFont(arial12);
+        m_panel->setCaptionFont(QFont(QStringLiteral("Arial"), 12));
+    }
+    // Without a camera the picture area says how to get one, instead of staying black.
+    if (!m_streamRunning && !m_startPending && m_capture
+        && m_capture->Query_DeviceModel() == PLEXO_MODEL_NONE) {
+        m_hintLabel->show();
+        m_logoLabel->show();
     }
     show();
 }
@@ -314,15 +267,59 @@ void PreviewForm::DisplayForm()
 void PreviewForm::closeEvent(QCloseEvent *event)
 {
     StopPreview();
+    if (m_capture)
+        finishRelease(); // the process ends: no settle time to wait for
     emit PreviewFormCloseTrigger();
     event->accept();
 }
 
-void PreviewForm::blockingWait(int milliseconds)
+// A later step of the stream's sequence; a stop or a new start in between drops it.
+// Without waits (tests) it runs at once.
+void PreviewForm::after(int milliseconds, std::function<void()> step)
 {
     const int scaled = int(milliseconds * m_waitScale);
-    if (scaled > 0)
-        QThread::msleep(scaled);
+    if (scaled <= 0) {
+        step();
+        return;
+    }
+    QTimer::singleShot(scaled, this, [this, generation = m_stepGeneration, step = std::move(step)] {
+        if (generation == m_stepGeneration)
+            step();
+    });
+}
+
+// Runs the step once the window has painted, so that heavy work never delays the
+// first picture; a window that is not painted (hidden, minimised) waits no longer
+// than a short grace.
+void PreviewForm::afterFirstPaint(std::function<void()> step)
+{
+    constexpr int PaintGraceMs = 250;
+    if (m_waitScale <= 0) {
+        step();
+        return;
+    }
+    m_afterPaint = std::move(step);
+    const quint64 generation = m_stepGeneration;
+    if (m_painted || !isVisible()) {
+        QTimer::singleShot(0, this, [this, generation] {
+            if (generation == m_stepGeneration)
+                runAfterPaintStep();
+        });
+        return;
+    }
+    QTimer::singleShot(PaintGraceMs, this, [this, generation] {
+        if (generation == m_stepGeneration)
+            runAfterPaintStep();
+    });
+}
+
+void PreviewForm::runAfterPaintStep()
+{
+    if (!m_afterPaint)
+        return;
+    auto step = std::move(m_afterPaint);
+    m_afterPaint = nullptr;
+    step();
 }
 
 void PreviewForm::SetRecordFormStatus(bool shown)
@@ -360,6 +357,11 @@ void PreviewForm::GrabTimerTimer()
 bool PreviewForm::isLogoShown() const
 {
     return m_logoLabel->isVisibleTo(this);
+}
+
+bool PreviewForm::isNoCameraHintShown() const
+{
+    return m_hintLabel->isVisibleTo(this);
 }
 
 bool PreviewForm::isShowingPicture() const

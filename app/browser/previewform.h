@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CaptureBackend;
-class ProgressThread;
+class MediaPanel;
+class RecordingController;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -41,13 +43,14 @@ public:
     // For tests and the start-up tables.
     ViewWidget *viewWidget() const { return m_view; }
     QListWidget *listWidget() const { return m_list; }
-    ThumbThread *thumbThread() const { return m_thumbs; }
+    ThumbThread *thumbThread() const;
     QWidget *videoArea() const { return m_videoArea; }
     QRect videoRect() const { return m_videoRect; }
     bool isStreamRunning() const { return m_streamRunning; }
     bool isFrozen() const { return m_frozen; }
     bool isShowingPicture() const;
     bool isLogoShown() const;
+    bool isNoCameraHintShown() const;
     QImage stillImage() const { return m_stillImage; }
     QString storageDirectory() const { return m_storage.path(); }
 
@@ -64,7 +67,9 @@ signals:
     void StartGrabFrameFromHeronX();
     void StopGrabFrameFromHeronX();
     void ShowConfigForm();
-    void UpdateOffset(int panelWidth, int margin);
+    // The video area's origin in this window; with PreviewFormResizeTrigger's x and y it
+    // places a floating window exactly over the picture.
+    void UpdateOffset(int x, int y);
     void ShowStatusForm();
     void CloseStatusForm();
     void ClearSelection();
@@ -126,27 +131,42 @@ protected:
 private:
     // previewform.cpp: widgets and geometry
     void buildWidgets();
-    QToolButton *makePanelButton(const QString &name, const QString &image, const QString &caption);
     void applyPanelState();
     void layoutVideo();
     void enterFullScreen();
     void leaveFullScreen();
-    void blockingWait(int milliseconds);
+    // The Parts' waits run on timers: the GUI thread never sleeps.
+    void after(int milliseconds, std::function<void()> step);
+    void cancelPendingSteps() { ++m_stepGeneration; }
+    void afterFirstPaint(std::function<void()> step);
+    void runAfterPaintStep();
 
     // previewform_stream.cpp: the camera stream
     bool buildPreview();
-    void releasePreview(int waitMs);
+    void startStream();
+    void leaveToLive();
+    void returnToLive();
+    void releasePreview(int waitMs, std::function<void()> then = {});
+    void finishRelease();
+    void failStreamStart();
+    void stopLogoPhase();
+    void startFrameCheck();
     void startLogoPhase();
     void endLogoPhase(bool byFrameCheck);
     void readNativeSize();
     QImage grabStill();
 
+    // previewform_record.cpp
+    void startWarmUp();
+    void recordingStarted(int result, const QString &file);
+
     // previewform_media.cpp: the media browser
-    void startThumbThread(const QString &path);
     void changeStorageDirectory(const QString &path);
     QString openedPicturePath() const;
-    QImage annotatedPicture(const QString &path);
+    QImage annotatedPicture(const QString &path, bool *drawn);
+    void reportSaveFailure(const QString &path);
     void refreshThumbnail(const QString &name, const QImage &picture);
+    void openPicture(const QString &name, const QString &path);
     void showPicture(const QImage &picture);
     void leavePicture();
 
@@ -176,23 +196,24 @@ private:
     int m_sizeCode = 0;
     QSize m_pictureSize;         // size of an opened picture; empty for live video
     int m_lastFrameCount = 0;
+    bool m_startPending = false;     // StartPreview waits for the first paint
+    bool m_releasePending = false;   // a stopped graph waits for its release
+    quint64 m_stepGeneration = 0;    // bumped by every stop: later steps of the old stream drop
+    std::function<void()> m_afterPaint;
+    bool m_painted = false;
 
     QTimer m_logoTimer;
-    QTimer m_recordTimer;
     QTimer m_frameNumberTimer;
-    ProgressThread *m_progress = nullptr;
-    ThumbThread *m_thumbs = nullptr;
+    RecordingController *m_recording = nullptr;
 
     QHBoxLayout *m_mainLayout = nullptr;
     QWidget *m_videoArea = nullptr;
     ViewWidget *m_view = nullptr;
     QLabel *m_logoLabel = nullptr;
+    QLabel *m_hintLabel = nullptr;
     QLabel *m_recordLogoLabel = nullptr;
     QLabel *m_stillLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;
-    QWidget *m_panel = nullptr;
-    QVBoxLayout *m_panelLayout = nullptr;
-    QListWidget *m_list = nullptr;
-    QList<QToolButton *> m_expandedButtons;
-    QList<QToolButton *> m_stripButtons;
+    MediaPanel *m_panel = nullptr;
+    QListWidget *m_list = nullptr; // the panel's
 };

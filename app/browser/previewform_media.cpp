@@ -3,6 +3,7 @@
 // Delete, E-mail, and the thumbnail worker behind the list.
 #include "browser/previewform.h"
 
+#include "browser/mediapanel.h"
 #include "browser/previewdesktop.h"
 #include "browser/recordingplan.h"
 #include "browser/thumbnailmaker.h"
@@ -12,7 +13,10 @@
 #include "core/settingsstore.h"
 
 #include <QFile>
+#include <utility>
 #include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -29,19 +33,53 @@ bool isVideoName(const QString &name)
 {
     return name.endsWith(QLatin1Char('i'), Qt::CaseInsensitive);
 }
-} // namespace
 
-void PreviewForm::startThumbThread(const QString &path)
+// High enough that saving annotations does not visibly soften the camera's picture.
+constexpr int AnnotatedJpegQuality = 95;
+
+bool hasMarks(const QImage &scene)
 {
-    m_thumbs = new ThumbThread(m_list, path, this);
-    connect(m_thumbs, &ThumbThread::SelectDirectoryPath, this, &PreviewForm::UpdateDirectoryPath,
-            Qt::QueuedConnection);
-    connect(m_thumbs, &ThumbThread::HideThumbImage, this, &PreviewForm::HideThumbImage);
-    connect(this, &PreviewForm::SendSelectedImageFileName, m_thumbs,
-            &ThumbThread::ReceiveSelectedImageFileName);
-    connect(this, &PreviewForm::UpdateThumbModeStatus, m_thumbs, &ThumbThread::IsThumbnail);
-    m_thumbs->start(QThread::InheritPriority);
+    if (scene.isNull())
+        return false;
+    const QImage argb = scene.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(row[x]) != 0)
+                return true;
+    }
+    return false;
 }
+
+// Written whole under a temporary name and renamed: a failed write keeps the old file.
+bool saveJpeg(const QImage &picture, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(AnnotatedJpegQuality);
+    return writer.write(picture) && file.commit();
+}
+
+bool copyWhole(const QString &from, const QString &to)
+{
+    if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
+        return true;
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size())
+            return false;
+    }
+    return target.commit();
+}
+} // namespace
 
 void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
 {
@@ -52,20 +90,29 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
     if (isPictureName(name)) {
         if (m_frozen)
             emit FreezeButtonClicked();
-        blockingWait(100);
-        if (isLogoModel(m_deviceModel))
-            emit StopGrabFrameFromHeronX();
-        StopGrabFrame();
-        emit SwitchToPlayBackMode(true);
-        emit SendSelectedImageFileName(path);
-        m_openedName = name;
-        showPicture(QImage(path, "JPG"));
-        emit UpdateThumbModeStatus(true);
-        emit ClearAnnotation();
+        after(100, [this, name, path] { openPicture(name, path); });
     } else if (isVideoName(name)) {
-        if (!m_desktop->openWithDefaultApplication(path))
-            logLine(QStringLiteral("PreviewForm::ListWidgetItemClicked -> cannot open ") + path);
+        if (!m_desktop->openWithDefaultApplication(path)) {
+            logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::ListWidgetItemClicked -> cannot open ") + path);
+            m_desktop->notice(this, tr("Notice"),
+                              tr("No video player is installed to open %1. Install a video "
+                                 "player (for example VLC or Totem) and try again.")
+                                  .arg(QFileInfo(path).fileName()));
+        }
     }
+}
+
+void PreviewForm::openPicture(const QString &name, const QString &path)
+{
+    if (isLogoModel(m_deviceModel))
+        emit StopGrabFrameFromHeronX();
+    StopGrabFrame();
+    emit SwitchToPlayBackMode(true);
+    emit SendSelectedImageFileName(path);
+    m_openedName = name;
+    showPicture(QImage(path, "JPG"));
+    emit UpdateThumbModeStatus(true);
+    emit ClearAnnotation();
 }
 
 // A picture that fails to load is shown empty.
@@ -92,21 +139,27 @@ QString PreviewForm::openedPicturePath() const
     return m_storage.filePath(m_openedName);
 }
 
-// The opened picture with the annotations drawn over it.
-QImage PreviewForm::annotatedPicture(const QString &path)
+// The opened picture with the annotations drawn over it; *drawn tells whether there
+// were any.
+QImage PreviewForm::annotatedPicture(const QString &path, bool *drawn)
 {
     emit ClearSelection();
     QImage scene;
     emit GetSceneImage(scene);
     QImage picture(path, "JPG");
-    if (picture.isNull())
+    *drawn = hasMarks(scene);
+    if (picture.isNull() || !*drawn)
         return picture;
-    if (!scene.isNull()) {
-        picture = picture.convertToFormat(QImage::Format_RGB32);
-        QPainter painter(&picture);
-        painter.drawImage(0, 0, scene);
-    }
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, scene);
     return picture;
+}
+
+void PreviewForm::reportSaveFailure(const QString &path)
+{
+    logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::SaveButtonClicked -> cannot save ") + path);
+    m_desktop->warning(this, tr("Warning"), tr("The picture could not be saved to %1.").arg(path));
 }
 
 void PreviewForm::refreshThumbnail(const QString &name, const QImage &picture)
@@ -124,9 +177,13 @@ void PreviewForm::SaveButtonClicked()
     const QString path = openedPicturePath();
     if (path.isEmpty())
         return;
-    const QImage picture = annotatedPicture(path);
-    if (picture.isNull() || !picture.save(path, "JPG")) {
-        logLine(QStringLiteral("PreviewForm::SaveButtonClicked -> cannot save ") + path);
+    bool drawn = false;
+    const QImage picture = annotatedPicture(path, &drawn);
+    // Nothing drawn: re-encoding would only lose quality.
+    if (!drawn)
+        return;
+    if (picture.isNull() || !saveJpeg(picture, path)) {
+        reportSaveFailure(path);
         return;
     }
     refreshThumbnail(m_openedName, picture);
@@ -144,13 +201,17 @@ void PreviewForm::SaveAsButtonClicked()
         return;
     if (QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".jpg");
-    const QImage picture = annotatedPicture(path);
-    if (picture.isNull() || !picture.save(target, "JPG")) {
-        logLine(QStringLiteral("PreviewForm::SaveAsButtonClicked -> cannot save ") + target);
+    bool drawn = false;
+    const QImage picture = annotatedPicture(path, &drawn);
+    const bool saved = drawn ? !picture.isNull() && saveJpeg(picture, target)
+                             : copyWhole(path, target);
+    if (!saved) {
+        reportSaveFailure(target);
         return;
     }
     if (QFile::exists(target))
-        refreshThumbnail(target.mid(target.lastIndexOf(QLatin1Char('/')) + 1), picture);
+        refreshThumbnail(target.mid(target.lastIndexOf(QLatin1Char('/')) + 1),
+                         drawn ? picture : QImage(target, "JPG"));
     showPicture(QImage(path, "JPG"));
 }
 
@@ -164,13 +225,7 @@ void PreviewForm::changeStorageDirectory(const QString &path)
     leavePicture();
     if (pictureShown)
         emit SwitchToUnknownStatus();
-    if (m_thumbs) {
-        m_thumbs->stop();
-        m_thumbs->wait();
-        delete m_thumbs;
-        m_thumbs = nullptr;
-    }
-    startThumbThread(path);
+    m_panel->watchDirectory(path);
 }
 
 void PreviewForm::DirectoryButtonClicked()
@@ -206,12 +261,12 @@ void PreviewForm::DeleteButtonClicked()
     const QList<QListWidgetItem *> selected = m_list->selectedItems();
     if (selected.isEmpty())
         return;
-    if (!m_desktop->askYesNo(this, tr("Warning"), tr("Are you sure you wnat to delete the file ?")))
+    if (!m_desktop->askYesNo(this, tr("Warning"), tr("Are you sure you want to delete the file ?")))
         return;
     for (QListWidgetItem *item : selected) {
         const QString path = m_storage.filePath(item->toolTip());
         if (!QFile::remove(path) && QFile::exists(path))
-            logLine(QStringLiteral("PreviewForm::DeleteButtonClicked -> cannot delete ") + path);
+            logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::DeleteButtonClicked -> cannot delete ") + path);
         delete item;
     }
     m_list->clearSelection();
@@ -226,12 +281,21 @@ void PreviewForm::EmailButtonClicked()
     QStringList attachments;
     for (const QListWidgetItem *item : m_list->selectedItems())
         attachments << m_storage.absoluteFilePath(item->toolTip());
-    if (!m_desktop->composeMail(attachments))
-        logLine(QStringLiteral("PreviewForm::EmailButtonClicked -> no mail client available"));
+    if (!m_desktop->composeMail(attachments)) {
+        logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::EmailButtonClicked -> no mail client available"));
+        m_desktop->notice(this, tr("Notice"),
+                          tr("No e-mail program is set up on this computer. Install or configure "
+                             "a mail client (for example Thunderbird) and try again."));
+    }
 }
 
 void PreviewForm::HideThumbImage()
 {
     leavePicture();
     emit SwitchToUnknownStatus();
+}
+
+ThumbThread *PreviewForm::thumbThread() const
+{
+    return m_panel->thumbThread();
 }

@@ -4,13 +4,15 @@
 #include "browser/previewform.h"
 
 #include "mainwindow/capturebackend.h"
+#include "browser/mediapanel.h"
 #include "browser/previewdesktop.h"
-#include "browser/progressthread.h"
+#include "browser/recordingcontroller.h"
 #include "browser/recordingplan.h"
 #include "browser/thumbthread.h"
 #include "mainwindow/viewwidget.h"
 #include "core/log.h"
 #include "core/settingsstore.h"
+#include "plexo.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -63,16 +65,16 @@ void PreviewForm::StartRecord()
     const char *audioName = audio.isEmpty() ? nullptr : audio.constData();
 
     const bool logoModel = isLogoModel(m_deviceModel);
+    cancelPendingSteps();
+    m_startPending = false;
     emit ClearAnnotation();
     if (logoModel)
         emit StopGrabFrameFromHeronX();
-    if (m_thumbs)
-        m_thumbs->setPaused(true);
+    m_panel->setScanPaused(true);
     if (logoModel)
         StopGrabFrame();
-    m_logoTimer.stop();
-    m_frameNumberTimer.stop();
-    m_logoLabel->hide();
+    stopLogoPhase();
+    finishRelease();
     m_capture->StopPreviewVideo();
     m_capture->UninitializePreviewVideo();
     m_capture->ReleaseDirectXObject();
@@ -80,7 +82,6 @@ void PreviewForm::StartRecord()
 
     const auto window = std::uintptr_t(m_videoArea->winId());
     m_capture->GetDirectXObject(0, window);
-    int result = 0;
     // A longer path would be cut short by the library: a file nobody asked for.
     const bool pathFits = wideFile.size() <= size_t(MaxRecordingPathChars);
     if (logoModel) {
@@ -88,47 +89,57 @@ void PreviewForm::StartRecord()
         const int fps = recordingFrameRateArgument(m_deviceModel, m_wireless,
                                                    settings.Resolution2, settings.FrameRate);
         m_capture->InitializePreviewVideo_SetStreamFormat(settings.Resolution, fps, 0, window);
-        if (!pathFits)
-            result = -1;
-        else if (m_deviceModel == 4)
+        int result = -1;
+        if (pathFits && m_deviceModel == PLEXO_MODEL_WREN)
             result = m_capture->StartCaptureVideo_Plover(wideFile.c_str(), codecName, audioName, 0);
-        else
+        else if (pathFits)
             result = m_capture->StartCaptureVideo_UVC(wideFile.c_str(), codecName, audioName, 0);
-        if (result >= 0) {
-            m_recordLogoLabel->show();
-            m_progressBar->setValue(0);
-            m_progressBar->show();
-            emit UpdateLogoStatus(true);
-            const RecordingWarmUp warmUp = recordingWarmUp(
-                m_deviceModel, m_wireless, settings.Resolution2, settings.FrameRate, m_sizeCode);
-            m_recordTimer.start(warmUp.timerMs);
-            m_progress = new ProgressThread(warmUp.stepMs, this);
-            connect(m_progress, &ProgressThread::Notify, this, &PreviewForm::UpdateProgressBar);
-            m_progress->start(QThread::InheritPriority);
-        }
+        if (result >= 0)
+            startWarmUp();
+        recordingStarted(result, file);
+        return;
+    }
+    if (m_deviceModel == PLEXO_MODEL_KEYPAD || m_deviceModel == PLEXO_MODEL_EGRET) {
+        m_capture->SetStreamFormat(0, m_sizeCode == 10 || m_sizeCode == 11 ? 10 : 15);
+        m_capture->InitializePreviewVideo_MJPG(0, window);
     } else {
-        if (m_deviceModel == 5 || m_deviceModel == 7) {
-            m_capture->SetStreamFormat(0, m_sizeCode == 10 || m_sizeCode == 11 ? 10 : 15);
-            m_capture->InitializePreviewVideo_MJPG(0, window);
-        } else {
-            m_capture->InitializePreviewVideo(0, window);
-        }
-        blockingWait(100);
-        result = pathFits ? m_capture->StartCaptureVideo(wideFile.c_str(), codecName, audioName)
-                          : -1;
+        m_capture->InitializePreviewVideo(0, window);
+    }
+    after(100, [this, file, wideFile, codec, audio, pathFits] {
+        const char *codecName = codec.isEmpty() ? nullptr : codec.constData();
+        const char *audioName = audio.isEmpty() ? nullptr : audio.constData();
+        const int result = pathFits
+            ? m_capture->StartCaptureVideo(wideFile.c_str(), codecName, audioName)
+            : -1;
         if (result >= 0)
             emit ShowStatusForm();
-    }
+        recordingStarted(result, file);
+    });
+}
+
+void PreviewForm::startWarmUp()
+{
+    const SettingsRecord &settings = SettingsStore::record();
+    m_recordLogoLabel->show();
+    m_progressBar->setValue(0);
+    m_progressBar->show();
+    emit UpdateLogoStatus(true);
+    const RecordingWarmUp warmUp = recordingWarmUp(m_deviceModel, m_wireless, settings.Resolution2,
+                                                   settings.FrameRate, m_sizeCode);
+    m_recording->startWarmUp(warmUp.timerMs, warmUp.stepMs);
+}
+
+void PreviewForm::recordingStarted(int result, const QString &file)
+{
     m_streamRunning = true;
     // Every chain shows the library's own video window again; the live view is ours.
     m_capture->VideoWindow_Hide();
-
-    if (result < 0) {
-        logLine(QStringLiteral("PreviewForm::StartRecord -> StartCaptureVideo fail: ") + file);
-        m_desktop->warning(this, tr("Warning"), tr("An error was encountered while recording."));
-        emit ClearAnnotation();
-        emit StopRecordVideo();
-    }
+    if (result >= 0)
+        return;
+    logLine(logcat::Browser, LogLevel::Warning, QStringLiteral("PreviewForm::StartRecord -> StartCaptureVideo fail: ") + file);
+    m_desktop->warning(this, tr("Warning"), tr("An error was encountered while recording."));
+    emit ClearAnnotation();
+    emit StopRecordVideo();
 }
 
 void PreviewForm::UpdateProgressBar(int step)
@@ -149,19 +160,13 @@ void PreviewForm::RecordTimerTimer()
 {
     if (!m_recordingStarting)
         return;
-    if (m_progress) {
-        m_progress->requestStop();
-        m_progress->wait();
-        delete m_progress;
-        m_progress = nullptr;
-    }
+    m_recording->stop();
     emit ShowRecordForm(true);
     emit ShowStatusForm();
     StartGrabFrame();
     m_capture->StartRecordVideo();
     m_recordLogoLabel->hide();
     m_progressBar->hide();
-    m_recordTimer.stop();
     emit UpdateLogoStatus(false);
 }
 
@@ -171,20 +176,15 @@ void PreviewForm::StopRecord()
         return;
     // A stop during the warm-up ends the warm-up too: its timer would open
     // recording streams of a graph that is gone.
-    const bool warmingUp = m_recordTimer.isActive();
-    m_recordTimer.stop();
-    if (m_progress) {
-        m_progress->requestStop();
-        m_progress->wait();
-        delete m_progress;
-        m_progress = nullptr;
-    }
+    const bool warmingUp = m_recording->isWarmingUp();
+    m_recording->stop();
     m_recordLogoLabel->hide();
     m_progressBar->hide();
     if (warmingUp)
         emit UpdateLogoStatus(false);
 
     const bool logoModel = isLogoModel(m_deviceModel);
+    cancelPendingSteps();
     emit ClearAnnotation();
     if (logoModel)
         emit StopGrabFrameFromHeronX();
@@ -194,29 +194,26 @@ void PreviewForm::StopRecord()
     m_streamRunning = false;
     if (logoModel)
         StopGrabFrame();
-    blockingWait(20);
-    emit CloseStatusForm();
     m_recordingStarting = false;
-
-    if (logoModel)
-        emit ShowRecordForm(false);
-    if (buildPreview()) {
+    m_panel->setScanPaused(false);
+    after(20, [this, logoModel] {
+        emit CloseStatusForm();
+        if (logoModel)
+            emit ShowRecordForm(false);
+        if (!buildPreview())
+            return;
         m_capture->StartPreviewVideo();
         m_capture->VideoWindow_Hide();
         m_streamRunning = true;
         if (logoModel)
             startLogoPhase();
-        if (usesFrameCheck(m_deviceModel)) {
-            m_lastFrameCount = 0;
-            m_frameNumberTimer.start(500);
-        }
-    }
-    if (m_thumbs)
-        m_thumbs->setPaused(false);
+        else
+            StartGrabFrame();
+        startFrameCheck();
+    });
 }
 
 void PreviewForm::EnableThumbThread(bool enable)
 {
-    if (m_thumbs)
-        m_thumbs->setPaused(!enable);
+    m_panel->setScanPaused(!enable);
 }

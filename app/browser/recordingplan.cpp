@@ -3,14 +3,16 @@
 // warm-up and the recording file name.
 #include "browser/recordingplan.h"
 
+#include "plexo.h"
+
 bool isLogoModel(int model)
 {
-    return model == 3 || model == 4 || model == 6;
+    return model == PLEXO_MODEL_REGISTER || model == PLEXO_MODEL_WREN || model == PLEXO_MODEL_HERON;
 }
 
 bool usesFrameCheck(int model)
 {
-    return model == 3 || model == 6;
+    return model == PLEXO_MODEL_REGISTER || model == PLEXO_MODEL_HERON;
 }
 
 bool isMjpgResolution(const QString &resolution)
@@ -21,7 +23,7 @@ bool isMjpgResolution(const QString &resolution)
 int previewFrameRateArgument(int model, bool wireless, const QString &resolution, int frameRate)
 {
     switch (model) {
-    case 4:
+    case PLEXO_MODEL_WREN:
         if (wireless)
             return resolution == QLatin1String("MJPG,1920x1080")
                            || resolution == QLatin1String("MJPG,1280x720")
@@ -32,7 +34,7 @@ int previewFrameRateArgument(int model, bool wireless, const QString &resolution
         if (resolution == QLatin1String("MJPG,800x600"))
             return 25;
         return 12;
-    case 6:
+    case PLEXO_MODEL_HERON:
         return frameRate;
     default:
         return 100;
@@ -41,14 +43,14 @@ int previewFrameRateArgument(int model, bool wireless, const QString &resolution
 
 int recordingFrameRateArgument(int model, bool wireless, const QString &resolution, int frameRate)
 {
-    if (model == 6) {
+    if (model == PLEXO_MODEL_HERON) {
         if (resolution == QLatin1String("MJPG,2048x1536") && frameRate == 20)
             return 10;
         if (resolution == QLatin1String("MJPG,1920x1080") && frameRate == 30)
             return 15;
         return frameRate;
     }
-    if (model == 4 && wireless)
+    if (model == PLEXO_MODEL_WREN && wireless)
         return resolution == QLatin1String("MJPG,1280x720") ? 15 : 20;
     return previewFrameRateArgument(model, wireless, resolution, frameRate);
 }
@@ -57,14 +59,14 @@ RecordingWarmUp recordingWarmUp(int model, bool wireless, const QString &resolut
                                 int resolutionCode)
 {
     switch (model) {
-    case 3:
+    case PLEXO_MODEL_REGISTER:
         return {9000, 90};
-    case 4:
+    case PLEXO_MODEL_WREN:
         if (!wireless)
             return {12000, 90};
         return resolution == QLatin1String("MJPG,1280x720") ? RecordingWarmUp{16000, 160}
                                                             : RecordingWarmUp{12000, 120};
-    case 6:
+    case PLEXO_MODEL_HERON:
         if (isMjpgResolution(resolution)) {
             if (frameRate == 5 || frameRate == 6)
                 return {22000, 230};

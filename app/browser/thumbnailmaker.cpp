@@ -4,10 +4,17 @@
 
 #include "core/resources.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <opencv2/core.hpp>
 #include <opencv2/core/utils/logger.hpp>
@@ -35,14 +42,56 @@ bool isCameraSize(const QSize &size)
     return false;
 }
 
+// Far above any camera picture; what is bigger is not read for a thumbnail.
+constexpr qint64 MaxPictureBytes = 64 * 1024 * 1024;
+
+// A descriptor of a regular file (links resolved), opened without blocking: a name
+// in the capture folder may lead to a FIFO or a device, which would block the
+// worker or never end. -1 otherwise; *size is the file's real size.
+int openRegularFile(const QString &path, qint64 *size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    *size = info.st_size;
+    return fd;
+}
+
+// The whole of a regular picture file, or nothing.
+QByteArray readPictureFile(const QString &path)
+{
+    qint64 size = 0;
+    const int fd = openRegularFile(path, &size);
+    if (fd < 0)
+        return {};
+    QFile file;
+    if (size > MaxPictureBytes || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    return file.read(size);
+}
+
 // The second frame of the video (the first is often dark), or a null image.
 QImage readVideoFrame(const QString &path)
 {
+    qint64 size = 0;
+    const int fd = openRegularFile(path, &size);
+    if (fd < 0)
+        return {};
+    // The decoder opens the very file checked above, whatever the name points to now.
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    const QString checkedPath = QStringLiteral("/proc/self/fd/%1").arg(fd);
     // Unreadable files are expected here; the blank icon says enough.
     static std::once_flag quiet;
     std::call_once(quiet, [] { cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT); });
     try {
-        const std::string file = path.toLocal8Bit().toStdString();
+        const std::string file = checkedPath.toStdString();
         cv::VideoCapture capture(file, cv::CAP_FFMPEG);
         if (!capture.isOpened())
             return {};
@@ -62,12 +111,10 @@ QImage readVideoFrame(const QString &path)
 // that still covers the icon: the inverse transform then runs on a fraction of
 // the coefficients, and only a small picture is left to scale. A null image when
 // the decoder cannot turn the file into BGRX (no JPEG, or CMYK).
-QImage reducedJpegIcon(const QString &path)
+QImage reducedJpegIcon(const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (bytes.isEmpty())
         return {};
-    const QByteArray bytes = file.readAll();
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
 
     const tjhandle decoder = tjInitDecompress();
@@ -116,8 +163,40 @@ ThumbnailMaker::ThumbnailMaker(QImage blank, QImage badge)
 
 ThumbnailMaker ThumbnailMaker::fromArtwork()
 {
-    return ThumbnailMaker(QImage(imagePath(QStringLiteral("BMP/ThumbnailWnd/blank.jpg"))),
+    return ThumbnailMaker(cannotReadImage(),
                           QImage(imagePath(QStringLiteral("BMP/ThumbnailWnd/Video.png"))));
+}
+
+// A torn page on grey with "Cannot read": nothing like a picture or a film strip.
+QImage ThumbnailMaker::cannotReadImage()
+{
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(QColor(0x5a, 0x5f, 0x66));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath page;
+    page.moveTo(70, 22);
+    page.lineTo(130, 22);
+    page.lineTo(130, 62);
+    page.lineTo(118, 70);
+    page.lineTo(104, 60);
+    page.lineTo(90, 72);
+    page.lineTo(78, 62);
+    page.lineTo(70, 70);
+    page.closeSubpath();
+    painter.fillPath(page, QColor(0xe8, 0xe8, 0xe8));
+    QPen cross(QColor(0xd0, 0x3b, 0x3b), 7, Qt::SolidLine, Qt::RoundCap);
+    painter.setPen(cross);
+    painter.drawLine(88, 32, 112, 56);
+    painter.drawLine(112, 32, 88, 56);
+    QFont font = painter.font();
+    font.setPixelSize(22);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 88, 200, 50), Qt::AlignCenter,
+                     QCoreApplication::translate("ThumbnailMaker", "Cannot read"));
+    return image;
 }
 
 QSize ThumbnailMaker::pictureIconSize(const QSize &pictureSize)
@@ -140,12 +219,15 @@ QImage ThumbnailMaker::pictureIcon(const QImage &picture) const
 
 QImage ThumbnailMaker::pictureIcon(const QString &path) const
 {
-    QImage icon = reducedJpegIcon(path);
+    QByteArray bytes = readPictureFile(path);
+    QImage icon = reducedJpegIcon(bytes);
     if (!icon.isNull())
         return icon;
     // What the JPEG decoder refuses (CMYK, another format behind the name) Qt's
     // readers may still know.
-    QImageReader reader(path);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (size.isValid()) {
         reader.setScaledSize(pictureIconSize(size));

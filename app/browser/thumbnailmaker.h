@@ -16,13 +16,15 @@ public:
     // blank stands in for a file that cannot be read; badge marks video entries.
     ThumbnailMaker(QImage blank, QImage badge);
 
-    // Loads the blank and badge images of the BMP tree.
+    // The "cannot read" picture and the video badge of the BMP tree.
     static ThumbnailMaker fromArtwork();
+    static QImage cannotReadImage();
 
     // Width 145 with the picture's proportions for the camera sizes, else 145 x 108.
     static QSize pictureIconSize(const QSize &pictureSize);
 
     // The icon of a JPEG picture, decoded at reduced size; the blank one when unreadable.
+    // Only regular files are read, never more than their size or a sane maximum.
     QImage pictureIcon(const QString &path) const;
     // The same rule for a picture already in memory (after Save).
     QImage pictureIcon(const QImage &picture) const;

@@ -2,9 +2,12 @@
 // Keeps the media browser's thumbnail list in step with the capture directory.
 #include "browser/thumbthread.h"
 
+#include "core/log.h"
 #include "core/settingsstore.h"
+#include "plexo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
@@ -164,12 +167,28 @@ bool ThumbThread::scanKind(Kind kind)
     return true;
 }
 
+// A recording whose process was killed has no index: players show no length and
+// seeking fails. The library mends it in place (it leaves whole files, files still
+// being written and anything it does not understand alone), here on the worker.
+void ThumbThread::repairVideo(const QString &path)
+{
+    const int result = RepairVideoFile(QFile::encodeName(path).constData());
+    if (result != PLEXO_S_OK && result != PLEXO_E_FILE_NOT_FOUND
+        && result != PLEXO_E_SHARING_VIOLATION && result != PLEXO_E_INVALID_DATA)
+        logLine(logcat::Browser, LogLevel::Warning,
+                QStringLiteral("ThumbThread -> cannot repair %1, hr = 0x%2")
+                    .arg(path)
+                    .arg(quint32(result), 8, 16, QLatin1Char('0')));
+}
+
 QList<ThumbEntry> ThumbThread::buildEntries(Kind kind, const QStringList &names) const
 {
     const QString folder = m_directoryPath + QLatin1Char('/');
     return QtConcurrent::blockingMapped<QList<ThumbEntry>>(
         &m_decoders, names, [this, kind, folder](const QString &name) {
             const QString path = folder + name;
+            if (kind == Kind::Video)
+                repairVideo(path);
             return ThumbEntry{name, kind == Kind::Video ? m_maker.videoIcon(path)
                                                         : m_maker.pictureIcon(path)};
         });

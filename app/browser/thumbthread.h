@@ -81,6 +81,7 @@ private:
 
     bool scanKind(Kind kind);
     QList<ThumbEntry> buildEntries(Kind kind, const QStringList &names) const;
+    static void repairVideo(const QString &path);
     QStringList listNames(Kind kind) const;
     bool ensureDirectory();
     void sleepFor(int milliseconds);

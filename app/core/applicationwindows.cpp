@@ -67,7 +67,7 @@ void showMainWindow(ApplicationWindows &windows)
     // Until the main window exists, start-up does what showing it will do: the picture
     // window and its overlay appear, and the stream starts when a camera is attached in
     // video mode (without one the picture window keeps its logo).
-    logLine(QStringLiteral("showMainWindow -> no main window in this build, showing the picture window"));
+    logLine(logcat::Core, LogLevel::Info, QStringLiteral("showMainWindow -> no main window in this build, showing the picture window"));
     windows.previewForm->DisplayForm();
     windows.paintForm->DisplayForm();
     char deviceType = 0;

@@ -55,13 +55,13 @@ InstanceGuard::Result InstanceGuard::acquire()
     if (m_fd >= 0)
         return Result::Acquired;
     if (!runtimeDirectoryFromEnvironment() && !ensurePrivateDirectory(runtimeDirectory())) {
-        logLine("InstanceGuard::acquire -> no private runtime folder " + runtimeDirectory());
+        logLine(logcat::Core, LogLevel::Warning, "InstanceGuard::acquire -> no private runtime folder " + runtimeDirectory());
         return Result::Failed;
     }
     const QByteArray path = QFile::encodeName(lockFilePath());
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        logLine("InstanceGuard::acquire -> cannot open " + lockFilePath() + ": " + QString::fromLocal8Bit(std::strerror(errno)));
+        logLine(logcat::Core, LogLevel::Warning, "InstanceGuard::acquire -> cannot open " + lockFilePath() + ": " + QString::fromLocal8Bit(std::strerror(errno)));
         return Result::Failed;
     }
     int rc;
@@ -73,7 +73,7 @@ InstanceGuard::Result InstanceGuard::acquire()
         ::close(fd);
         if (error == EWOULDBLOCK)
             return Result::AnotherInstance;
-        logLine("InstanceGuard::acquire -> cannot lock " + lockFilePath() + ": " + QString::fromLocal8Bit(std::strerror(error)));
+        logLine(logcat::Core, LogLevel::Warning, "InstanceGuard::acquire -> cannot lock " + lockFilePath() + ": " + QString::fromLocal8Bit(std::strerror(error)));
         return Result::Failed;
     }
     m_fd = fd;

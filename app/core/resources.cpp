@@ -31,7 +31,7 @@ void reportOnce(const QString &message, const QString &path)
         return;
     reportedImages.insert(path);
     lock.unlock();
-    logLine(message + path);
+    logLine(logcat::Core, LogLevel::Warning, message + path);
 }
 } // namespace
 

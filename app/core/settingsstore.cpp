@@ -3,12 +3,12 @@
 #include "core/settingsstore.h"
 
 #include "core/brand.h"
+#include "core/inifile.h"
 #include "core/log.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -105,51 +105,17 @@ int parseInt(Parse parse, const QString &text)
     return 0;
 }
 
-// A value as QSettings reads it back: quoted unless plainly safe, '@' doubled.
-QByteArray iniValue(const QString &value)
-{
-    QString text = value.startsWith(u'@') ? u'@' + value : value;
-    bool plain = !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace();
-    for (QChar c : text)
-        plain = plain && (c.isLetterOrNumber() || QStringLiteral(" ._-+/:@").contains(c));
-    if (plain)
-        return text.toUtf8();
-    QString out = QStringLiteral("\"");
-    bool escapeHexDigit = false;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        const bool hexDigit = (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-        if (u == u'"' || u == u'\\') {
-            out += u'\\';
-            out += c;
-        } else if (u == u'\n') {
-            out += QStringLiteral("\\n");
-        } else if (u == u'\t') {
-            out += QStringLiteral("\\t");
-        } else if (u < 0x20 || (escapeHexDigit && hexDigit)) {
-            // A \x escape swallows the hex digits after it, so those are escaped too.
-            out += QStringLiteral("\\x") + QString::number(u, 16);
-            escapeHexDigit = true;
-            continue;
-        } else {
-            out += c; // surrogate pairs stay together and become UTF-8 below
-        }
-        escapeHexDigit = false;
-    }
-    return (out + u'"').toUtf8();
-}
-
-// The defaults file of a first start, written in load order (QSettings would sort it).
+// The defaults file of a first start, written in load order.
 void writeDefaultsFile(const QString &path)
 {
     QByteArray text = QByteArray("[") + SettingsStore::Group + "]\n";
     for (const KeyEntry &entry : keyTable) {
         if (entry.defaultValue)
-            text += QByteArray(entry.name) + '=' + iniValue(defaultValueOf(entry)) + '\n';
+            text += QByteArray(entry.name) + '=' + IniFile::encode(defaultValueOf(entry)) + '\n';
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        logLine("SettingsStore::initialise -> cannot write " + path + ": " + file.errorString());
+        logLine(logcat::Settings, LogLevel::Warning, "SettingsStore::initialise -> cannot write " + path + ": " + file.errorString());
 }
 
 // read, else write the default and read again; the default when the file stays silent
@@ -164,12 +130,17 @@ QString loadValue(const KeyEntry &entry)
     return value.isEmpty() ? fallback : value;
 }
 
-// An unquoted value with commas reads as a list; it was meant as one text.
-QString textOf(const QVariant &value)
+// Say once why the settings stay in memory: one line, not one per key.
+void reportUnusableFile(IniFile::Status status, const QString &path)
 {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',');
-    return value.toString();
+    static QString reportedPath;
+    if (reportedPath == path || status == IniFile::Status::Ok || status == IniFile::Status::Missing)
+        return;
+    reportedPath = path;
+    logLine(logcat::Settings, LogLevel::Warning, "SettingsStore -> " + path
+            + (status == IniFile::Status::NotRegular
+                   ? QStringLiteral(" is not a regular file; settings are kept in memory")
+                   : QStringLiteral(" cannot be read; settings are kept in memory")));
 }
 
 } // namespace
@@ -214,21 +185,29 @@ QString SettingsStore::cutToUtf8Bytes(const QString &text, int maxBytes)
 
 QString SettingsStore::readKey(const QString &key)
 {
-    QSettings file(filePath(), QSettings::IniFormat);
-    return textOf(file.value(QString::fromUtf8(Group) + u'/' + key));
+    QByteArray content;
+    const IniFile::Status status = IniFile::load(filePath(), &content);
+    reportUnusableFile(status, filePath());
+    return IniFile::value(content, QString::fromUtf8(Group), key);
 }
 
 bool SettingsStore::writeKey(const QString &key, const QString &value)
 {
-    QSettings file(filePath(), QSettings::IniFormat);
-    const QString name = QString::fromUtf8(Group) + u'/' + key;
-    // Rewriting an unchanged value would only reorder the file.
-    if (file.contains(name) && textOf(file.value(name)) == value && file.status() == QSettings::NoError)
+    const QString path = filePath();
+    QByteArray content;
+    const IniFile::Status status = IniFile::load(path, &content);
+    reportUnusableFile(status, path);
+    // Only a regular file (or none yet) is replaced: never a FIFO or device in its place.
+    if (status != IniFile::Status::Ok && status != IniFile::Status::Missing)
+        return false;
+    const QString group = QString::fromUtf8(Group);
+    bool found = false;
+    if (IniFile::value(content, group, key, &found) == value && found)
         return true;
-    file.setValue(name, value);
-    file.sync();
-    if (file.status() == QSettings::AccessError) {
-        logLine("SettingsStore::writeKey -> cannot write " + key + " to " + filePath());
+    const QByteArray text = IniFile::withValue(content, group, key, value);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        logLine(logcat::Settings, LogLevel::Warning, "SettingsStore::writeKey -> cannot write " + key + " to " + path);
         return false;
     }
     return true;
@@ -245,7 +224,7 @@ int SettingsStore::initialise()
     settings = SettingsRecord{};
 
     QDir().mkpath(folder());
-    if (!QFileInfo::exists(filePath()))
+    if (!QFileInfo(filePath()).exists() && !QFileInfo(filePath()).isSymLink())
         writeDefaultsFile(filePath());
 
     for (const KeyEntry &entry : keyTable) {

@@ -17,7 +17,7 @@
 
 void showWarningBox(const QString &text)
 {
-    logLine(text);
+    logLine(logcat::Core, LogLevel::Warning, text);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes);
     box.setDefaultButton(QMessageBox::Yes);
     box.exec();
@@ -48,9 +48,9 @@ int runApplication(int argc, char **argv, const StartupHooks &hooks)
     const int language = SettingsStore::record().Language;
     QTranslator translator;
     if (loadTranslation(translator, language))
-        logLine("runApplication -> translation " + translator.filePath());
+        logLine(logcat::Core, LogLevel::Info, "runApplication -> translation " + translator.filePath());
     else if (!translationFileName(language).isEmpty())
-        logLine("runApplication -> no translation " + translationFileName(language) + ", English stays");
+        logLine(logcat::Core, LogLevel::Info, "runApplication -> no translation " + translationFileName(language) + ", English stays");
     QApplication::installTranslator(&translator);
     QApplication::setFont(applicationFont(language));
     QApplication::setWindowIcon(QIcon(imagePath(currentBrand().icon)));

@@ -18,10 +18,10 @@ namespace plexo {
 
 namespace {
 
-constexpr PlexoResult kFileNotFound = PlexoResult(0x80070002);
-constexpr PlexoResult kAccessDenied = PlexoResult(0x80070005);
-constexpr PlexoResult kInvalidData = PlexoResult(0x8007000D);
-constexpr PlexoResult kInUse = PlexoResult(0x80070020); // sharing violation
+constexpr PlexoResult kFileNotFound = PLEXO_E_FILE_NOT_FOUND;
+constexpr PlexoResult kAccessDenied = PLEXO_E_ACCESS_DENIED;
+constexpr PlexoResult kInvalidData = PLEXO_E_INVALID_DATA;
+constexpr PlexoResult kInUse = PLEXO_E_SHARING_VIOLATION; // sharing violation
 
 // Without a lease (a file system that has none) a file changed this recently may still grow.
 constexpr time_t kQuietSeconds = 3;

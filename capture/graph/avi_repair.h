@@ -10,9 +10,10 @@ namespace plexo {
 
 // Keeps the complete chunks of the movie list, drops a torn last chunk,
 // writes the true sizes and frame counts into the headers and, when there is
-// room, an index. 0 when the file was whole or is whole now; 0x80070002 when
-// it is missing, 0x80070005 when it cannot be written, 0x80070020 when
-// another open file handle may still be writing it, 0x8007000D when it is not
+// room, an index. 0 when the file was whole or is whole now; PLEXO_E_FILE_NOT_FOUND
+// when it is missing, PLEXO_E_ACCESS_DENIED when it cannot be written,
+// PLEXO_E_SHARING_VIOLATION when another open file handle may still be writing
+// it, PLEXO_E_INVALID_DATA when it is not
 // an AVI this repair understands (nothing is changed then), PLEXO_E_FAIL when
 // writing failed. ownClosedFile: the caller wrote the file and has closed it
 // (no check for other writers).

@@ -17,7 +17,7 @@ namespace plexo {
 
 namespace {
 
-const PlexoResult kNoGui = PlexoResult(0x80070032); // not supported here
+const PlexoResult kNoGui = PLEXO_E_NOT_SUPPORTED; // not supported here
 
 // One setting as the dialog sees it, with what it takes to turn the chosen
 // value back into text.

@@ -84,9 +84,9 @@ void releaseGraph()
     if (g_pGraph)
         gst_object_unref(g_pGraph);
     g_pGraph = g_pVMR = g_pSrcFilter = g_pSmartTee = nullptr;
-    g_pAVIDecompressor = g_pMjpegDecompressor = g_pMVZOOM = pGrabBase = nullptr;
+    g_pAVIDecompressor = g_pMjpegDecompressor = g_pMVZOOM = g_pGrabBase = nullptr;
     g_pMediaEvent = nullptr;
-    g_pZoom = false;
+    g_zoomLinked = false;
     g_grabWidth = g_grabHeight = g_grabBytesPerPixel = 0;
     kestrix::capture::logTapStats();
     frameStore().clear();
@@ -192,8 +192,8 @@ PLEXO_API PlexoResult ReleaseDirectXObject_Audio(void)
     plexo::releaseAudioSource();
     // The graph owned them: nothing of the old chain is left to point at.
     plexo::g_pVMR = plexo::g_pSrcFilter = plexo::g_pSmartTee = nullptr;
-    plexo::g_pAVIDecompressor = plexo::g_pMjpegDecompressor = plexo::pGrabBase = nullptr;
-    plexo::g_pZoom = false;
+    plexo::g_pAVIDecompressor = plexo::g_pMjpegDecompressor = plexo::g_pGrabBase = nullptr;
+    plexo::g_zoomLinked = false;
     return PLEXO_S_OK;
 }
 

@@ -31,6 +31,6 @@ PlexoResult stopGraph();
 // Waits at most the given milliseconds for an asynchronous start.
 PlexoResult runGraph(unsigned timeoutMs);
 
-constexpr PlexoResult kTimeout = static_cast<PlexoResult>(0x800705B4); // ERROR_TIMEOUT
+constexpr PlexoResult kTimeout = PLEXO_E_TIMEOUT; // ERROR_TIMEOUT
 
 } // namespace plexo

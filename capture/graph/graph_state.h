@@ -29,8 +29,8 @@ extern GstElement *g_pSmartTee;        // tee: src_0 capture, src_1 preview
 extern GstElement *g_pAVIDecompressor; // videoconvert
 extern GstElement *g_pMjpegDecompressor;
 extern GstElement *g_pMVZOOM;          // zoom bin
-extern bool g_pZoom;                   // the zoom bin is linked and takes areas
-extern GstElement *pGrabBase;          // grabber bin (frame tap)
+extern bool g_zoomLinked;                   // the zoom bin is linked and takes areas
+extern GstElement *g_pGrabBase;          // grabber bin (frame tap)
 
 extern bool g_bGraphPending;
 extern std::string g_rendererName;     // "Video Renderer", "Video Mixing Renderer 9", ...

@@ -54,44 +54,44 @@ void addZoom()
 
 void zoomLinked()
 {
-    g_pZoom = g_pMVZOOM != nullptr;
-    if (!g_pZoom)
+    g_zoomLinked = g_pMVZOOM != nullptr;
+    if (!g_zoomLinked)
         logLine("QueryInterface IID_IMVZoom fail !!!");
 }
 
 // Grabber step: feeder → grabber → renderer; returns 0 or the failing error.
 PlexoResult insertGrabber(Feeder feeder, PlexoWindowId host)
 {
-    pGrabBase = kestrix::capture::createGrabber("Sample Grabber", frameStore());
-    if (!pGrabBase) {
+    g_pGrabBase = kestrix::capture::createGrabber("Sample Grabber", frameStore());
+    if (!g_pGrabBase) {
         logLine("***** Could not create SampleGrabber (is qedit.dll registered?) *****");
         return PLEXO_E_FAIL;
     }
-    if (!addToGraph(pGrabBase)) {
+    if (!addToGraph(g_pGrabBase)) {
         logLine("***** Could not put sample grabber in graph! *****");
-        gst_object_unref(gst_object_ref_sink(pGrabBase));
-        pGrabBase = nullptr;
+        gst_object_unref(gst_object_ref_sink(g_pGrabBase));
+        g_pGrabBase = nullptr;
         return PLEXO_E_FAIL;
     }
     PlexoResult result;
     switch (feeder) {
     case Feeder::SmartTee:
-        result = connectTeeOutput(1, pGrabBase);
+        result = connectTeeOutput(1, g_pGrabBase);
         if (result != PLEXO_S_OK)
             logLine("***** ConnectFilters (g_pSmartTee <-> pGrabBase) fail! *****");
         break;
     case Feeder::MjpegDecompressor:
-        result = connectFilters(g_pMjpegDecompressor, pGrabBase);
+        result = connectFilters(g_pMjpegDecompressor, g_pGrabBase);
         if (result != PLEXO_S_OK)
             logLine("***** ConnectFilters (g_pMjpegDecompressor <-> pGrabBase) fail! *****");
         break;
     case Feeder::AviDecompressor:
-        result = connectFilters(g_pAVIDecompressor, pGrabBase);
+        result = connectFilters(g_pAVIDecompressor, g_pGrabBase);
         if (result != PLEXO_S_OK)
             logLine("***** ConnectFilters (g_pAVIDecompressor <-> pGrabBase) fail! *****");
         break;
     case Feeder::Zoom:
-        result = connectFilters(g_pMVZOOM, pGrabBase);
+        result = connectFilters(g_pMVZOOM, g_pGrabBase);
         if (result != PLEXO_S_OK)
             logLine("***** ConnectFilters (g_pMVZOOM <-> pGrabBase) fail! *****");
         break;
@@ -99,7 +99,7 @@ PlexoResult insertGrabber(Feeder feeder, PlexoWindowId host)
     if (result != PLEXO_S_OK)
         return result;
     useWindowRenderer(host);
-    result = connectFilters(pGrabBase, g_pVMR);
+    result = connectFilters(g_pGrabBase, g_pVMR);
     if (result != PLEXO_S_OK) {
         logLine("***** ConnectFiltersEx (pGrabBase <-> g_pVMR) fail! *****");
         if (feeder == Feeder::SmartTee)

@@ -57,15 +57,15 @@ PlexoResult resultForError(const GError *error)
     if (error && error->domain == GST_RESOURCE_ERROR) {
         switch (error->code) {
         case GST_RESOURCE_ERROR_NO_SPACE_LEFT:
-            return PlexoResult(0x80070070);
+            return PLEXO_E_DISK_FULL;
         case GST_RESOURCE_ERROR_NOT_FOUND:
         case GST_RESOURCE_ERROR_OPEN_WRITE:
         case GST_RESOURCE_ERROR_OPEN_READ_WRITE:
-            return PlexoResult(0x80070002);
+            return PLEXO_E_FILE_NOT_FOUND;
         case GST_RESOURCE_ERROR_WRITE:
         case GST_RESOURCE_ERROR_SEEK:
         case GST_RESOURCE_ERROR_CLOSE:
-            return PlexoResult(0x800703EE); // the file was changed or removed under us
+            return PLEXO_E_FILE_INVALID; // the file was changed or removed under us
         default:
             break;
         }

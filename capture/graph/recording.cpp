@@ -577,9 +577,9 @@ PlexoResult recordingFileProblem()
         return PLEXO_S_OK;
     struct stat st;
     if (stat(b->path.c_str(), &st) != 0)
-        return PlexoResult(0x80070002); // removed
+        return PLEXO_E_FILE_NOT_FOUND; // removed
     if (st.st_ino != b->inode)
-        return PlexoResult(0x800703EE); // replaced by another file
+        return PLEXO_E_FILE_INVALID; // replaced by another file
     return PLEXO_S_OK;
 }
 

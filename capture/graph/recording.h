@@ -14,7 +14,7 @@ namespace plexo {
 // the file is closed, then takes the branch out. Nothing without a branch.
 void finaliseRecording();
 void releaseAudioSource();
-// 0x80070002 when the file being recorded was removed, 0x800703EE when
+// PLEXO_E_FILE_NOT_FOUND when the file being recorded was removed, PLEXO_E_FILE_INVALID when
 // another file took its name, else 0.
 PlexoResult recordingFileProblem();
 // True when the branch stopped taking frames (its encoder or writer failed,

@@ -193,9 +193,9 @@ PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame)
     const std::string path = plexo::wideToUtf8(file, 4096);
     progress(2);
     if (!fileExists(path)) {
-        logLine("hr = 0x%.8X", 0x80070002u);
+        logLine("hr = 0x%.8X", unsigned(PLEXO_E_FILE_NOT_FOUND));
         logLine("Could not load the media file");
-        return PlexoResult(0x80070002);
+        return PLEXO_E_FILE_NOT_FOUND;
     }
     // Without an answer from GetVideoFileSize the caller sized the buffer
     // from what that would answer: the first picture's own size.

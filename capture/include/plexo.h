@@ -28,6 +28,27 @@ typedef int32_t PlexoResult;
 #define PLEXO_E_NOTIMPL ((PlexoResult)0x80004001)
 #define PLEXO_E_OUTOFMEMORY ((PlexoResult)0x8007000E)
 #define PLEXO_E_INVALIDARG ((PlexoResult)0x80070057)
+#define PLEXO_E_FILE_NOT_FOUND ((PlexoResult)0x80070002)   /* file missing or cannot be opened */
+#define PLEXO_E_ACCESS_DENIED ((PlexoResult)0x80070005)
+#define PLEXO_E_INVALID_DATA ((PlexoResult)0x8007000D)
+#define PLEXO_E_SHARING_VIOLATION ((PlexoResult)0x80070020) /* the file is still open elsewhere */
+#define PLEXO_E_NOT_SUPPORTED ((PlexoResult)0x80070032)
+#define PLEXO_E_DISK_FULL ((PlexoResult)0x80070070)
+#define PLEXO_E_FILE_INVALID ((PlexoResult)0x800703EE)     /* the file changed under the writer */
+#define PLEXO_E_DEVICE_NOT_CONNECTED ((PlexoResult)0x8007048F)
+#define PLEXO_E_ELEMENT_NOT_FOUND ((PlexoResult)0x80070490) /* a property the camera lacks */
+#define PLEXO_E_NOT_FOUND ((PlexoResult)0x80070492)         /* a property set the camera lacks */
+#define PLEXO_E_TIMEOUT ((PlexoResult)0x800705B4)
+
+/* Camera model codes of Query_DeviceModel and the DeviceModel setting. */
+#define PLEXO_MODEL_NONE 0
+#define PLEXO_MODEL_OLD 1       /* switched on and off through its USB device file */
+#define PLEXO_MODEL_PRESENTER 2
+#define PLEXO_MODEL_REGISTER 3  /* generic vendor-register model */
+#define PLEXO_MODEL_WREN 4      /* wireless */
+#define PLEXO_MODEL_KEYPAD 5
+#define PLEXO_MODEL_HERON 6
+#define PLEXO_MODEL_EGRET 7
 
 /* A window: its X11 window id, 0 for none. */
 typedef uintptr_t PlexoWindowId;

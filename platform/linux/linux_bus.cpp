@@ -150,7 +150,7 @@ std::unique_ptr<Camera> LinuxBus::openCamera(const SourceInfo &source, int *erro
         }
     }
     if (status < 0)
-        logLine("v4l2: cannot open %s (error %d)", source.node.c_str(), status);
+        logAt(logcat::V4l2, LogLevel::Warning, "v4l2: cannot open %s (error %d)", source.node.c_str(), status);
     if (error)
         *error = status;
     return camera;

@@ -240,7 +240,7 @@ GstElement *createV4l2Source(const std::string &node, const VideoFormat &format)
                                    "width", G_TYPE_INT, format.width, "height", G_TYPE_INT,
                                    format.height, nullptr);
     if (!caps) {
-        logLine("v4l2: no source for format %s", format.fourcc.c_str());
+        logAt(logcat::V4l2, LogLevel::Warning, "v4l2: no source for format %s", format.fourcc.c_str());
         return nullptr;
     }
     if (fps > 0)
@@ -249,7 +249,7 @@ GstElement *createV4l2Source(const std::string &node, const VideoFormat &format)
     GstElement *source = gst_element_factory_make("v4l2src", nullptr);
     GstElement *filter = gst_element_factory_make("capsfilter", nullptr);
     if (!source || !filter) {
-        logLine("v4l2: v4l2src or capsfilter missing");
+        logAt(logcat::V4l2, LogLevel::Warning, "v4l2: v4l2src or capsfilter missing");
         if (source)
             gst_object_unref(gst_object_ref_sink(source));
         if (filter)

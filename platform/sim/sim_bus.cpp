@@ -105,7 +105,7 @@ int SimBus::startControlChannel(const std::string &socketPath)
     auto server = std::make_unique<ControlServer>(*this);
     const int status = server->start(socketPath);
     if (status < 0) {
-        logLine("sim: control channel %s not available (error %d)", socketPath.c_str(), status);
+        logAt(logcat::Sim, LogLevel::Warning, "sim: control channel %s not available (error %d)", socketPath.c_str(), status);
         return status;
     }
     control_ = std::move(server);

@@ -336,10 +336,10 @@ private slots:
     {
         QTest::addColumn<int>("offsetX");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("full screen offset 5") << 5 << QRect(15, 25, 768, 576);
-        QTest::newRow("browser offset 190") << 190 << QRect(199, 25, 770, 577);
-        QTest::newRow("browser offset 50") << 50 << QRect(59, 25, 770, 577);
-        QTest::newRow("other offset: window stays") << 7 << QRect(200, 200, 800, 600);
+        // The offset is the video area's origin, whatever the panel does.
+        QTest::newRow("margin 5") << 5 << QRect(15, 25, 768, 576);
+        QTest::newRow("no margin at the left") << 0 << QRect(10, 25, 768, 576);
+        QTest::newRow("area further right") << 190 << QRect(200, 25, 768, 576);
     }
 
     // The overlay lies over the picture and scales the scene (picture pixels) to it.

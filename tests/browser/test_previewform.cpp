@@ -3,6 +3,7 @@
 #include "browser/previewdesktop.h"
 #include "browser/previewform.h"
 #include "browser/recordingplan.h"
+#include "browser/thumbnailmaker.h"
 #include "browser/thumbthread.h"
 #include "mainwindow/viewwidget.h"
 #include "core/settingsstore.h"
@@ -11,12 +12,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QApplication>
 #include <QListWidget>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 struct DesktopLog {
@@ -25,6 +33,9 @@ struct DesktopLog {
     QStringList opened;
     QList<QStringList> mails;
     bool answerYes = false;
+    bool playerInstalled = true;
+    bool mailClient = true;
+    QString question;
     QString saveAnswer;
     QString directoryAnswer;
 };
@@ -35,7 +46,11 @@ public:
     explicit FakeDesktop(DesktopLog *log) : m_log(log) {}
     void warning(QWidget *, const QString &, const QString &text) override { m_log->warnings << text; }
     void notice(QWidget *, const QString &, const QString &text) override { m_log->notices << text; }
-    bool askYesNo(QWidget *, const QString &, const QString &) override { return m_log->answerYes; }
+    bool askYesNo(QWidget *, const QString &, const QString &text) override
+    {
+        m_log->question = text;
+        return m_log->answerYes;
+    }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
     {
         return m_log->saveAnswer;
@@ -47,12 +62,12 @@ public:
     bool openWithDefaultApplication(const QString &path) override
     {
         m_log->opened << path;
-        return true;
+        return m_log->playerInstalled;
     }
     bool composeMail(const QStringList &files) override
     {
         m_log->mails << files;
-        return true;
+        return m_log->mailClient;
     }
 
 private:
@@ -245,6 +260,69 @@ private slots:
         QVERIFY(!m_form->isLogoShown());
     }
 
+    void startWaitsOnTheEventLoop()
+    {
+        makeForm(2);
+        m_form->setWaitScale(0.05);
+        m_form->show();
+        // At the stream start the live view is not grabbing yet, and the event loop
+        // turns before it does.
+        bool grabbingAtStart = true;
+        bool loopTurnedFirst = false;
+        connect(m_form.get(), &PreviewForm::StoragePathChanged, this, [&] {
+            grabbingAtStart = m_form->viewWidget()->isGrabbing();
+            QTimer::singleShot(0, this, [&] { loopTurnedFirst = !m_form->viewWidget()->isGrabbing(); });
+        });
+        m_form->StartPreview();
+        // Nothing heavy before the window has painted its logo.
+        QCOMPARE(m_fake->calls(), QStringList({"Query_DeviceModel"}));
+        QVERIFY(m_form->isLogoShown());
+        QTRY_VERIFY(m_form->viewWidget()->isGrabbing());
+        QVERIFY(!grabbingAtStart);
+        QVERIFY(loopTurnedFirst);
+        QVERIFY(!m_form->isLogoShown());
+
+        // A stop during a pending start drops it.
+        m_form->StopPreview();
+        m_fake->clearCalls();
+        m_form->StartPreview();
+        m_form->StopPreview();
+        QTest::qWait(400);
+        QVERIFY(!m_fake->calls().contains("GetDirectXObject"));
+        QVERIFY(!m_form->isStreamRunning());
+    }
+
+    void secondStartReturnsToLive()
+    {
+        writeJpeg(m_folder, "photo.jpg", {640, 480}, Qt::blue);
+        makeForm(2);
+        QTRY_COMPARE(m_form->listWidget()->count(), 1);
+        m_form->StartPreview();
+        m_form->ListWidgetItemClicked(m_form->listWidget()->item(0));
+        QVERIFY(m_form->isShowingPicture());
+        QVERIFY(!m_form->viewWidget()->isGrabbing());
+        QSignalSpy playback(m_form.get(), &PreviewForm::SwitchToPlayBackMode);
+        m_form->StartPreview();
+        QCOMPARE(m_fake->calls().count("GetDirectXObject"), 1);
+        QCOMPARE(m_fake->calls().count("StartPreviewVideo"), 1);
+        QVERIFY(!m_form->isShowingPicture());
+        QVERIFY(m_form->viewWidget()->isGrabbing());
+        QCOMPARE(playback.count(), 1);
+        QCOMPARE(playback.at(0).at(0).toBool(), false);
+    }
+
+    void noCameraShowsLogoAndHint()
+    {
+        makeForm(0);
+        m_form->DisplayForm();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QVERIFY(m_form->isLogoShown());
+        QVERIFY(m_form->isNoCameraHintShown());
+        m_fake->model = 2;
+        m_form->StartPreview();
+        QVERIFY(!m_form->isNoCameraHintShown());
+    }
+
     void startFailureWarnsAndCloses()
     {
         makeForm(2);
@@ -280,21 +358,29 @@ private slots:
         QVERIFY(m_form->viewWidget()->isGrabbing());
     }
 
-    void freezeShowsTheCurrentPicture()
+    void freezeTakesTheLibrarysNewestFrame()
     {
+        writeJpeg(m_folder, "photo.jpg", {320, 240}, Qt::white);
         makeForm(2);
+        QTRY_COMPARE(m_form->listWidget()->count(), 1);
         m_form->StartPreview();
         m_fake->pushFrame(Qt::black, Qt::black);
         m_fake->pushFrame(Qt::red, Qt::blue);
         QTRY_VERIFY(!m_form->viewWidget()->currentImage().isNull());
+        // The view stops on an opened picture while the camera changes size; the
+        // library's still (green here) is newer than anything the view holds.
+        m_form->ListWidgetItemClicked(m_form->listWidget()->item(0));
+        QVERIFY(!m_form->viewWidget()->isGrabbing());
+        m_fake->width = 800;
+        m_fake->height = 600;
         QSignalSpy freezeImage(m_form.get(), &PreviewForm::SendFreezeImage);
         m_form->Freeze();
         QVERIFY(m_form->isFrozen());
         QVERIFY(!m_form->viewWidget()->isVisibleTo(m_form.get()));
         m_form->QueryFreezeImage();
         const QImage still = freezeImage.at(0).at(0).value<QImage>();
-        QVERIFY(near(still.pixelColor(5, 5), Qt::red));
-        QVERIFY(near(still.pixelColor(5, 475), Qt::blue));
+        QCOMPARE(still.size(), QSize(800, 600));
+        QVERIFY(near(still.pixelColor(5, 5), Qt::green));
         m_form->UnFreeze();
         QVERIFY(!m_form->isFrozen());
         QVERIFY(m_form->viewWidget()->isVisibleTo(m_form.get()));
@@ -320,6 +406,14 @@ private slots:
         QCOMPARE(m_desktop.opened, QStringList({m_folder + "/clip.AVI"}));
         QCOMPARE(playback.count(), 0);
 
+        // Without a player the user is told what is missing.
+        m_desktop.playerInstalled = false;
+        m_form->ListWidgetItemClicked(entryNamed(list, "clip.AVI"));
+        QCOMPARE(m_desktop.notices.size(), 1);
+        QVERIFY(m_desktop.notices.first().contains("No video player"));
+        QVERIFY(m_desktop.notices.first().contains("clip.AVI"));
+        m_desktop.playerInstalled = true;
+
         QSignalSpy selected(m_form.get(), &PreviewForm::SendSelectedImageFileName);
         m_form->ListWidgetItemClicked(entryNamed(list, "photo.JPG"));
         QCOMPARE(playback.count(), 1);
@@ -334,7 +428,7 @@ private slots:
         // Entries do not open during a recording.
         m_form->UpdateRecordStatus(true);
         m_form->ListWidgetItemClicked(entryNamed(list, "clip.AVI"));
-        QCOMPARE(m_desktop.opened.size(), 1);
+        QCOMPARE(m_desktop.opened.size(), 2);
     }
 
     void saveDrawsTheAnnotationsIntoTheFile()
@@ -361,6 +455,8 @@ private slots:
         m_form->SaveButtonClicked();
         const QImage saved(path);
         QVERIFY(near(saved.pixelColor(20, 20), Qt::red));
+        QImageReader reader(path);
+        QVERIFY(reader.canRead());
         QVERIFY(near(saved.pixelColor(300, 300), Qt::blue));
 
         // Save as writes a second, annotated file.
@@ -368,6 +464,74 @@ private slots:
         m_form->SaveAsButtonClicked();
         const QImage copy(m_folder + "/copy.jpg");
         QVERIFY(near(copy.pixelColor(20, 20), Qt::red));
+    }
+
+    void namesShowUnderTheThumbnails()
+    {
+        writeJpeg(m_folder, "12-06-2026-14-03-07.jpg", {640, 480}, Qt::blue);
+        makeForm(2);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QListWidget *list = m_form->listWidget();
+        QTRY_COMPARE(list->count(), 1);
+        QListWidgetItem *item = list->item(0);
+        QCOMPARE(item->text(), QString("12-06-2026-14-03-07.jpg"));
+        // The whole entry, icon and the name below it, fits the list's width.
+        const QRect entry = list->visualItemRect(item);
+        const QRect text = QFontMetrics(item->font()).boundingRect(item->text());
+        QVERIFY(entry.right() <= list->viewport()->width());
+        QVERIFY(entry.width() >= text.width());
+        QVERIFY(entry.height() >= ThumbnailMaker::pictureIconSize({640, 480}).height() + text.height());
+    }
+
+    void saveWithNothingDrawnKeepsTheFile()
+    {
+        const QString path = writeJpeg(m_folder, "photo.jpg", {640, 480}, Qt::blue);
+        makeForm(2);
+        QTRY_COMPARE(m_form->listWidget()->count(), 1);
+        connect(m_form.get(), &PreviewForm::GetSceneImage, this, [](QImage &scene) {
+            scene = QImage(640, 480, QImage::Format_ARGB32_Premultiplied);
+            scene.fill(Qt::transparent);
+        }, Qt::DirectConnection);
+        m_form->ListWidgetItemClicked(m_form->listWidget()->item(0));
+        const auto bytes = [](const QString &file) {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes(path);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        m_form->SaveButtonClicked();
+        QCOMPARE(bytes(path), before);
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+        // Save as copies the picture as it is.
+        m_desktop.saveAnswer = m_folder + "/copy.jpg";
+        m_form->SaveAsButtonClicked();
+        QCOMPARE(bytes(m_folder + "/copy.jpg"), before);
+        QVERIFY(m_desktop.warnings.isEmpty());
+    }
+
+    void annotatedSaveKeepsQuality()
+    {
+        // A detailed picture: at quality 75 it shrinks by a quarter, at 95 it does not.
+        QImage detail(640, 480, QImage::Format_RGB32);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                detail.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x ^ y) % 256, (x * y) % 256));
+        const QString path = m_folder + "/detail.jpg";
+        QImageWriter original(path, "jpg");
+        original.setQuality(95);
+        QVERIFY(original.write(detail));
+        const qint64 originalSize = QFileInfo(path).size();
+        makeForm(2);
+        QTRY_COMPARE(m_form->listWidget()->count(), 1);
+        connect(m_form.get(), &PreviewForm::GetSceneImage, this, [](QImage &scene) {
+            scene = QImage(640, 480, QImage::Format_ARGB32_Premultiplied);
+            scene.fill(Qt::transparent);
+            QPainter(&scene).fillRect(0, 0, 4, 4, Qt::red);
+        }, Qt::DirectConnection);
+        m_form->ListWidgetItemClicked(m_form->listWidget()->item(0));
+        m_form->SaveButtonClicked();
+        QVERIFY(QFileInfo(path).size() > originalSize * 9 / 10);
     }
 
     void deleteAsksFirst()
@@ -379,9 +543,11 @@ private slots:
         QTRY_COMPARE(list->count(), 2);
 
         m_form->DeleteButtonClicked(); // nothing selected: no question
+        QVERIFY(m_desktop.question.isEmpty());
         entryNamed(list, "a.jpg")->setSelected(true);
         m_desktop.answerYes = false;
         m_form->DeleteButtonClicked();
+        QCOMPARE(m_desktop.question, QString("Are you sure you want to delete the file ?"));
         QVERIFY(QFile::exists(m_folder + "/a.jpg"));
         QCOMPARE(list->count(), 2);
 
@@ -404,6 +570,33 @@ private slots:
         m_form->EmailButtonClicked();
         QCOMPARE(m_desktop.mails.size(), 1);
         QCOMPARE(m_desktop.mails.first(), QStringList({m_folder + "/a b.jpg", m_folder + "/c.jpg"}));
+    }
+
+    void questionsDefaultToNo()
+    {
+        // Enter on the real box must not delete anything.
+        bool sawDefaultNo = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            sawDefaultNo = box->defaultButton() == box->button(QMessageBox::No);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        PreviewDesktop desktop;
+        QVERIFY(!desktop.askYesNo(nullptr, "Warning", "Delete?"));
+        QVERIFY(sawDefaultNo);
+    }
+
+    void missingMailClientIsReported()
+    {
+        writeJpeg(m_folder, "c.jpg", {320, 240}, Qt::white, 10);
+        makeForm(2);
+        QTRY_COMPARE(m_form->listWidget()->count(), 1);
+        m_desktop.mailClient = false;
+        m_form->listWidget()->selectAll();
+        m_form->EmailButtonClicked();
+        QCOMPARE(m_desktop.notices.size(), 1);
+        QVERIFY(m_desktop.notices.first().contains("No e-mail program"));
     }
 
     void directoryChange()
@@ -525,16 +718,16 @@ private slots:
         QSignalSpy offset(m_form.get(), &PreviewForm::UpdateOffset);
         QSignalSpy fullScreen(m_form.get(), &PreviewForm::SwitchToFullScreen);
         m_form->ThumbCloseButtonClicked();
-        QCOMPARE(offset.last(), QVariantList({50, 5}));
+        QCOMPARE(offset.last(), QVariantList({5, 5}));
         QVERIFY(!m_form->listWidget()->isVisible());
         m_form->ThumbOpenButtonClicked();
-        QCOMPARE(offset.last(), QVariantList({190, 5}));
+        QCOMPARE(offset.last(), QVariantList({5, 5}));
         QVERIFY(m_form->listWidget()->isVisible());
 
         m_form->setWindowState(Qt::WindowMaximized);
         QTRY_COMPARE(fullScreen.count(), 1);
         QCOMPARE(fullScreen.last().at(0).toBool(), true);
-        QCOMPARE(offset.last(), QVariantList({5, 5}));
+        QTRY_COMPARE(offset.last(), QVariantList({0, 0}));
         QVERIFY(!m_form->listWidget()->isVisible());
         QTRY_COMPARE(m_form->videoRect(), QRect(QPoint(0, 0), m_form->videoArea()->size()));
 

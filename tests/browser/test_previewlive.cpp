@@ -89,7 +89,8 @@ private slots:
     {
         QSignalSpy logo(m_form.get(), &PreviewForm::UpdateLogoStatus);
         m_form->StartPreview();
-        QVERIFY(m_form->isStreamRunning());
+        QVERIFY(m_form->isLogoShown());
+        QTRY_VERIFY(m_form->isStreamRunning());
         QVERIFY(m_form->isLogoShown());
         photograph("1-logo");
         QTRY_VERIFY_WITH_TIMEOUT(!m_form->isLogoShown(), 10000);
@@ -154,7 +155,7 @@ private slots:
         photograph("5-thumbnails");
         m_form->StopPreview();
         m_form->ListWidgetItemClicked(list->item(list->count() - 1));
-        QVERIFY(m_form->isShowingPicture());
+        QTRY_VERIFY(m_form->isShowingPicture());
         QCOMPARE(m_form->stillImage().size(), page.size());
         photograph("6-picture");
     }

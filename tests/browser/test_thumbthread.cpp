@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The thumbnail worker: icons, list order, rescans, pause, deletion, bad folders.
 #include "browser/thumbthread.h"
+#include "core/resources.h"
 #include "core/settingsstore.h"
 #include "testmedia.h"
 
@@ -13,6 +14,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -310,6 +313,84 @@ private slots:
 
         startWorker(folder);
         QTRY_VERIFY(QFileInfo(folder).isDir());
+    }
+
+    // Names that lead to endless or blocking files: none is read, each gets the
+    // "cannot read" icon at once.
+    void specialFilesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("link to /dev/zero") << "zero" << "z.jpg";
+        QTest::newRow("link to a FIFO, picture") << "fifo" << "f.jpg";
+        QTest::newRow("link to a FIFO, video") << "fifo" << "f.avi";
+        QTest::newRow("FIFO itself") << "bare fifo" << "g.jpg";
+        QTest::newRow("3 GB picture") << "huge" << "h.jpg";
+    }
+
+    void specialFilesAreNotRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        const QString path = m_folder + "/" + name;
+        const QByteArray fifo = QFile::encodeName(m_folder + "/" + name + ".pipe");
+        if (kind == "zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (kind == "fifo") {
+            QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+            QVERIFY(QFile::link(QString::fromUtf8(fifo), path));
+        } else if (kind == "bare fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(3LL << 30)); // sparse: costs no disk
+        }
+        const ThumbnailMaker maker = testMaker();
+        const QImage icon = name.endsWith(".avi") ? maker.videoIcon(path) : maker.pictureIcon(path);
+        QVERIFY(!icon.isNull());
+        QVERIFY(near(icon.pixelColor(10, 10), BlankColour));
+    }
+
+    void unreadableFilesLookUnlikeVideos()
+    {
+        setDataDirectory(QStringLiteral(KESTRIX_TEST_DATA_DIR));
+        const QImage filmStrip(imagePath("BMP/ThumbnailWnd/blank.jpg"));
+        QVERIFY(!filmStrip.isNull());
+        const QImage broken = ThumbnailMaker::fromArtwork().pictureIcon(
+            writeBytes(m_folder, "broken.jpg", QByteArray(100, 'x')));
+        const QImage strip = filmStrip.scaled(broken.size()).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = broken.convertToFormat(QImage::Format_RGB32);
+        qint64 difference = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = strip.pixel(x, y);
+                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                    + qAbs(qBlue(a) - qBlue(b));
+            }
+        // On average far apart: the icon is not the film strip.
+        QVERIFY(difference / (shown.width() * shown.height()) > 60);
+    }
+
+    // A recording cut off before its index is mended when listed, then shown.
+    void cutRecordingIsRepairedWhenListed()
+    {
+        QFile whole(writeAvi(m_folder, "whole.avi", Qt::blue, 100));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QByteArray bytes = whole.readAll();
+        whole.close();
+        QVERIFY(QFile::remove(whole.fileName()));
+        const qsizetype index = bytes.lastIndexOf("idx1");
+        QVERIFY(index > 0);
+        bytes.truncate(index);
+        const QString cut = writeBytes(m_folder, "12-06-2026-14-03-07.avi", bytes, 60);
+        startWorker(m_folder);
+        QTRY_COMPARE(m_list->count(), 1);
+        QFile repaired(cut);
+        QVERIFY(repaired.open(QIODevice::ReadOnly));
+        QVERIFY(repaired.readAll().contains("idx1"));
+        const QImage icon = iconImage(m_list->item(0));
+        QVERIFY(near(icon.pixelColor(10, 10), Qt::blue));
     }
 
     void badFilesGetTheBlankIcon()

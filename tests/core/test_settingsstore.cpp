@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The settings file: first start, repairs at load, odd values, and writes that survive a kill.
 #include "core/brand.h"
+#include "core/log.h"
 #include "core/settingsstore.h"
 
 #include <QProcess>
-#include <QSettings>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,10 +60,16 @@ QStringList fileKeys(const QString &path)
     return keys;
 }
 
+// The text after "key=" as it stands in the file: values are written as plain text.
 QString fileValue(const QString &path, const QString &key)
 {
-    const QVariant value = QSettings(path, QSettings::IniFormat).value("BASIC_INFO/" + key);
-    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(key.toUtf8() + '='))
+            return QString::fromUtf8(line.mid(key.toUtf8().size() + 1));
+    return {};
 }
 } // namespace
 
@@ -199,23 +208,37 @@ private slots:
         QCOMPARE(recordValue(key), inRecord);
         for (const auto &[name, value] : baseValues()) {
             if (name != key)
-                QCOMPARE(fileValue(path, name), QString(value).remove('"'));
+                QCOMPARE(fileValue(path, name), QString(value)); // other lines stay as written
         }
     }
 
     void unusableFileNeverStopsStartUp_data()
     {
-        QTest::addColumn<bool>("fileIsFolder");
-        QTest::newRow("binary garbage") << false;
-        QTest::newRow("PLEXO.ini is a folder") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("binary garbage") << "garbage";
+        QTest::newRow("PLEXO.ini is a folder") << "folder";
+        QTest::newRow("PLEXO.ini is a FIFO") << "fifo";
+        QTest::newRow("PLEXO.ini links to a FIFO") << "link";
     }
     void unusableFileNeverStopsStartUp()
     {
-        QFETCH(bool, fileIsFolder);
-        if (fileIsFolder)
+        QFETCH(QString, kind);
+        const bool fileIsFolder = kind != "garbage";
+        const QByteArray path = QFile::encodeName(SettingsStore::filePath());
+        QVERIFY(QDir().mkpath(SettingsStore::folder()));
+        QStringList lines;
+        setLogSink([&lines](const QString &line) { lines << line; });
+        if (kind == "folder") {
             QVERIFY(QDir().mkpath(SettingsStore::filePath()));
-        else
+        } else if (kind == "fifo") {
+            QCOMPARE(mkfifo(path.constData(), 0600), 0);
+        } else if (kind == "link") {
+            const QByteArray fifo = QFile::encodeName(m_dir->path() + "/fifo");
+            QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+            QCOMPARE(symlink(fifo.constData(), path.constData()), 0);
+        } else {
             writeRawFile(QByteArray("\x01\xff[[BASIC_INFO\n=\xfe\xfe\nZoom", 24));
+        }
 
         QCOMPARE(SettingsStore::initialise(), 0);
         const SettingsRecord &r = SettingsStore::record();
@@ -225,10 +248,48 @@ private slots:
         QCOMPARE(r.FrameRate, 20);
         QCOMPARE(r.TimeLapseFileName, QString("Ostrel"));
         QCOMPARE(SettingsStore::writeKey("Zoom", "3"), !fileIsFolder);
+        setLogSink({});
+        if (kind == "fifo" || kind == "link") {
+            // Said once, and the FIFO is still there: nothing was written over it.
+            QCOMPARE(lines.filter("is not a regular file").size(), 1);
+            QVERIFY(QFileInfo(SettingsStore::filePath()).exists());
+            QVERIFY(!QFileInfo(SettingsStore::filePath()).isFile());
+        }
         if (!fileIsFolder) {
             for (const QString &key : defaultsOrder)
                 QVERIFY2(!fileValue(SettingsStore::filePath(), key).isEmpty(), qPrintable(key));
         }
+    }
+
+    // A file as any plain INI writer writes it keeps every value through a rewrite.
+    void handWrittenValuesSurviveARewrite()
+    {
+        writeRawFile("; written by hand\r\n[OTHER]\r\nKeep=1, 2\r\n[BASIC_INFO]\r\n"
+                     "Resolution2=MJPG,1280x720\r\nVideoCodec=a \"quoted\" name; with semicolon\r\n"
+                     "AudioName=Mic, USB #2\r\nTimeLapseFileName=\"\r\n");
+        QCOMPARE(SettingsStore::initialise(), 0);
+        const SettingsRecord &r = SettingsStore::record();
+        QCOMPARE(r.Resolution2, QString("MJPG,1280x720"));
+        QCOMPARE(r.VideoCodec, QString("a \"quoted\" name; with semicolon"));
+        QCOMPARE(r.AudioName, QString("Mic, USB #2"));
+        QCOMPARE(r.TimeLapseFileName, QString("\""));
+        // Another model stored, and a value that needs quoting to read back.
+        QVERIFY(SettingsStore::writeKey("DeviceModel", "4"));
+        QVERIFY(SettingsStore::writeKey("CapturePath", " \"lead\" "));
+        QVERIFY(SettingsStore::writeKey("Resolution", "3"));
+        const QString path = SettingsStore::filePath();
+        QCOMPARE(fileValue(path, "Resolution2"), QString("MJPG,1280x720"));
+        QCOMPARE(fileValue(path, "AudioName"), QString("Mic, USB #2"));
+        QCOMPARE(SettingsStore::readKey("Resolution2"), QString("MJPG,1280x720"));
+        QCOMPARE(SettingsStore::readKey("VideoCodec"), QString("a \"quoted\" name; with semicolon"));
+        QCOMPARE(SettingsStore::readKey("CapturePath"), QString(" \"lead\" "));
+        QCOMPARE(SettingsStore::readKey("DeviceModel"), QString("4"));
+        QCOMPARE(SettingsStore::initialise(), 0);
+        QCOMPARE(SettingsStore::record().Resolution2, QString("MJPG,1280x720"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.startsWith("; written by hand\n[OTHER]\nKeep=1, 2\n[BASIC_INFO]\n"));
     }
 
     void writeKeyChangesOneKey()
