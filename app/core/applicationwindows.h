@@ -6,6 +6,9 @@
 #include "annotation/paintform.h"
 #include "browser/aboutform.h"
 #include "browser/previewform.h"
+#include "mainwindow/configform.h"
+#include "mainwindow/mainform.h"
+#include "mainwindow/statusform.h"
 
 #include <memory>
 
@@ -13,10 +16,13 @@
 // declaration, which is the reverse order of creation. A module adds its window here,
 // creates it in createWindows() at its place in the order and wires it in wireWindows().
 struct ApplicationWindows {
+    std::unique_ptr<MainForm> mainForm;
     std::unique_ptr<PreviewForm> previewForm;
     std::unique_ptr<PaintForm> paintForm;
     std::unique_ptr<AnnotationForm> annotationForm;
+    std::unique_ptr<ConfigForm> configForm;
     std::unique_ptr<AboutForm> aboutForm;
+    std::unique_ptr<StatusForm> statusForm;
 };
 
 // Creates every window, all without a parent, in the order of the members.
@@ -28,3 +34,6 @@ void wireWindows(ApplicationWindows &windows);
 
 // Shows the main window, which brings up the others it needs.
 void showMainWindow(ApplicationWindows &windows);
+
+// Brings the pad and the picture window to the front (a second start asked for it).
+void raiseWindows(ApplicationWindows &windows);

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The control pad's still capture and record button.
+#include "mainwindow/mainform.h"
+
+#include "mainwindow/padcamera.h"
+#include "mainwindow/uniquefilename.h"
+#include "core/log.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QPainter>
+#include <QStorageInfo>
+
+namespace {
+constexpr qint64 CaptureSpaceMiB = 2;
+constexpr qint64 RecordSpaceMiB = 500;
+} // namespace
+
+bool MainForm::enoughFreeSpace(qint64 mebibytes) const
+{
+    const QStorageInfo volume(m_storagePath.isEmpty() ? QDir::homePath() : m_storagePath);
+    return (volume.bytesAvailable() >> 20) >= mebibytes;
+}
+
+void MainForm::warn(const QString &text)
+{
+    m_warning(text, false);
+}
+
+void MainForm::CaptureButtonPress()
+{
+    if (m_states[Capture] == 1)
+        setState(Capture, 2);
+}
+
+void MainForm::CaptureButtonRelease()
+{
+    if (m_states[Capture] == 0)
+        return;
+    if (!enoughFreeSpace(CaptureSpaceMiB)) {
+        warn(tr("There is not enough free disk space to save the file."));
+        setState(Capture, 1);
+        return;
+    }
+    emit ClearSelection();
+    emit EnableThumbThread(false);
+    setState(Capture, 2);
+    m_states[Capture] = 0;     // busy: presses are ignored until the file is written
+
+    const QString name = uniqueFileName(
+        m_storagePath, QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy-hh-mm-ss")),
+        QStringLiteral(".jpg"));
+    QImage scene;
+    emit GetSceneContent(scene);
+
+    QImage picture;
+    if (m_states[Freeze] == 2) {
+        // The picture window answers on this thread before the emit returns.
+        emit QueryFreezeImage();
+        picture = m_freezeImage;
+    } else {
+        picture = m_camera.stillFrame();
+    }
+    const QSize size = picture.isNull() ? scene.size() : picture.size();
+    QImage composed(size.isEmpty() ? QSize(640, 480) : size, QImage::Format_ARGB32);
+    {
+        QPainter painter(&composed);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(composed.rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!scene.isNull())
+            painter.drawImage(0, 0, scene);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        if (!picture.isNull())
+            painter.drawImage(0, 0, picture);
+    }
+    if (!composed.save(name, "JPG"))
+        warn(tr("Image save failed !!!"));
+    else
+        logLine(QStringLiteral("CaptureButtonRelease -> ") + name);
+    setState(Capture, 1);
+    emit EnableThumbThread(true);
+}
+
+void MainForm::RecordButtonPress()
+{
+    if (m_states[Record] == 0 || m_recording)
+        return;
+    if (m_states[Record] == 1) {
+        if (!enoughFreeSpace(RecordSpaceMiB)) {
+            warn(tr("There is not enough free disk space to save the file."));
+            return;
+        }
+        setState(Record, 2);
+        for (PadButton button : {Capture, Freeze, TimeLapse})
+            setState(button, 0);
+        emit SetRecordFormVisible(true);
+        return;
+    }
+    setState(Record, 1);
+    for (PadButton button : {Capture, Freeze, TimeLapse})
+        setState(button, 1);
+    emit SetRecordFormVisible(false);
+}
