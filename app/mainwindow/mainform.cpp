@@ -314,6 +314,9 @@ void MainForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     emit SetPreviewFormVisible();
+    // The picture window appears after the pad; without a window manager keeping the
+    // pad on top it would cover it.
+    raise();
 }
 
 void MainForm::closeEvent(QCloseEvent *event)

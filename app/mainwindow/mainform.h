@@ -216,6 +216,7 @@ private:
     bool m_playback = false;
     bool m_logoShown = false;
     bool m_recording = false;
+    bool m_awaitingStream = false; // the pad started a stream that has not reported yet
     bool m_recordEnabledBeforeTimeLapse = false;
     bool m_filling = false;     // sliders are being set from the camera, not by the user
     QString m_storagePath;

@@ -25,6 +25,7 @@ void MainForm::PreviewButtonPress()
         setState(Preview, 2);
         if (isStreamingModel(m_model)) {
             m_deviceState = 2;
+            m_awaitingStream = true;
         } else {
             for (PadButton button : {Capture, TimeLapse, Record, Freeze})
                 setState(button, 1);
@@ -447,7 +448,10 @@ void MainForm::StartGrabFrameFromHeronX()
 {
     if (isStreamingModel(m_model)) {
         m_commands.applyStoredSettings();
-        if (!liveViewRunning()) {
+        // The buttons come alive once the stream the pad asked for runs; a later report
+        // (a recording's warm-up) leaves active functions as they are.
+        if (!liveViewRunning() || m_awaitingStream) {
+            m_awaitingStream = false;
             m_deviceState = 2;
             refreshButtons();
         }
