@@ -337,8 +337,7 @@ void MainForm::PreviewFormClose()
 
 void MainForm::CloseProgram()
 {
-    if (m_recording)
-        emit SignalToStopRecord();
+    finaliseRecording();
     emit StopPreviewVideo();
     endProcess(1);
 }
@@ -348,7 +347,15 @@ void MainForm::DisplayAboutForm()
     emit ShowAboutForm();
 }
 
-// A recording in progress is finalised first, so the file stays playable.
+// The picture window closes the file, so a recording cut short stays playable.
+void MainForm::finaliseRecording()
+{
+    if (!m_recording)
+        return;
+    m_recording = false;
+    emit SignalToStopRecord();
+}
+
 void MainForm::endProcess(int exitCode)
 {
     if (m_ending)
@@ -356,10 +363,7 @@ void MainForm::endProcess(int exitCode)
     m_ending = true;
     m_pollTimer.stop();
     stopKeypadThread();
-    if (m_recording) {
-        emit SignalToStopRecord();
-        m_recording = false;
-    }
+    finaliseRecording();
     if (m_processEnd) {
         m_processEnd(exitCode);
         return;

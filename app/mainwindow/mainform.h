@@ -165,6 +165,7 @@ private:
     void setState(PadButton button, int state);
     void refreshButtons();
     void detectDevice();
+    void finaliseRecording();
     void endProcess(int exitCode);
     bool mainButtonMouse(QEvent *event);
 

@@ -155,10 +155,7 @@ void MainForm::cameraLost()
 {
     logLine(QStringLiteral("Enter MainForm::QueryTimer -> Device is gone !!!"));
     m_pollTimer.stop();
-    if (m_recording) {
-        emit SignalToStopRecord();
-        m_recording = false;
-    }
+    finaliseRecording();
     stopKeypadThread();
     m_ending = true;
     m_warning(tr("Connection has been terminated."), true);
