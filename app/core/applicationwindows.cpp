@@ -130,6 +130,7 @@ void showMainWindow(ApplicationWindows &windows)
 
 void raiseWindows(ApplicationWindows &windows)
 {
+    logLine(QStringLiteral("raiseWindows -> a second start asked for the windows"));
     for (QWidget *window : {static_cast<QWidget *>(windows.previewForm.get()),
                             static_cast<QWidget *>(windows.mainForm.get())}) {
         if (window->isMinimized())
