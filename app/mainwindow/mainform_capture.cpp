@@ -3,13 +3,11 @@
 #include "mainwindow/mainform.h"
 
 #include "mainwindow/padcamera.h"
-#include "mainwindow/uniquefilename.h"
+#include "mainwindow/picturecomposer.h"
 #include "core/log.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QPainter>
-#include <QStorageInfo>
 
 namespace {
 constexpr qint64 CaptureSpaceMiB = 2;
@@ -18,8 +16,7 @@ constexpr qint64 RecordSpaceMiB = 500;
 
 bool MainForm::enoughFreeSpace(qint64 mebibytes) const
 {
-    const QStorageInfo volume(m_storagePath.isEmpty() ? QDir::homePath() : m_storagePath);
-    return (volume.bytesAvailable() >> 20) >= mebibytes;
+    return freeMebibytes(m_storagePath.isEmpty() ? QDir::homePath() : m_storagePath) >= mebibytes;
 }
 
 void MainForm::warn(const QString &text)
@@ -47,37 +44,24 @@ void MainForm::CaptureButtonRelease()
     setState(Capture, 2);
     m_states[Capture] = 0;     // busy: presses are ignored until the file is written
 
-    const QString name = uniqueFileName(
-        m_storagePath, QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy-hh-mm-ss")),
-        QStringLiteral(".jpg"));
+    const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy-hh-mm-ss"));
     QImage scene;
     emit GetSceneContent(scene);
 
-    QImage picture;
+    QImage frame;
     if (m_states[Freeze] == 2) {
         // The picture window answers on this thread before the emit returns.
         emit QueryFreezeImage();
-        picture = m_freezeImage;
+        frame = m_freezeImage;
     } else {
-        picture = m_camera.stillFrame();
+        frame = m_camera.stillFrame();
     }
-    const QSize size = picture.isNull() ? scene.size() : picture.size();
-    QImage composed(size.isEmpty() ? QSize(640, 480) : size, QImage::Format_ARGB32);
-    {
-        QPainter painter(&composed);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(composed.rect(), Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (!scene.isNull())
-            painter.drawImage(0, 0, scene);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-        if (!picture.isNull())
-            painter.drawImage(0, 0, picture);
-    }
-    if (!composed.save(name, "JPG"))
+    const QSize size = !frame.isNull() ? frame.size() : (!scene.isNull() ? scene.size() : QSize(640, 480));
+    const QString path = savePictureJpeg(composePicture(frame, scene, size), m_storagePath, stem);
+    if (path.isEmpty())
         warn(tr("Image save failed !!!"));
     else
-        logLine(QStringLiteral("CaptureButtonRelease -> ") + name);
+        logLine(QStringLiteral("CaptureButtonRelease -> ") + path);
     setState(Capture, 1);
     emit EnableThumbThread(true);
 }

@@ -2,6 +2,8 @@
 // The control pad's camera seam bound to PlexoDLL, ACamDll and DaroziroV2_SDK.
 #include "mainwindow/padcamera.h"
 
+#include "mainwindow/picturecomposer.h"
+#include "mainwindow/plexocapture.h"
 #include "core/log.h"
 
 #include <ACamDll.h>
@@ -9,8 +11,6 @@
 #include <acam_search.h>
 #include <plexo.h>
 
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -50,19 +50,7 @@ public:
 
     QImage stillFrame() override
     {
-        int width = 0, height = 0, code = 0;
-        ::GetNativeVideoSize(&width, &height, &code);
-        if (width <= 0 || height <= 0)
-            return {};
-        QImage frame(width, height, QImage::Format_RGB32);
-        frame.fill(Qt::black);
-        std::vector<unsigned char> pixels(size_t(width) * height * 4);
-        ::CaptureStillImageToFile(pixels.data());
-        // The library's rows run bottom-up.
-        for (int row = 0; row < height; ++row)
-            std::memcpy(frame.scanLine(height - 1 - row), pixels.data() + size_t(row) * width * 4,
-                        size_t(width) * 4);
-        return frame;
+        return grabCameraFrame(&plexoCapture());
     }
 
     int writeRegister(RegisterDialect dialect, int address, int value) override

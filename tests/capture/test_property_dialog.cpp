@@ -53,4 +53,4 @@ private slots:
 };
 
 QTEST_MAIN(PropertyDialogTest)
-#include "property_dialog_test.moc"
+#include "test_property_dialog.moc"

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Pictures as saved by still capture and time lapse: composition, framing and names.
+#include "mainwindow/picturecomposer.h"
+#include "fakecapture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+// JPEG moves colours a little; these checks only tell clearly different colours apart.
+bool near(QColor a, QColor b, int tolerance = 24)
+{
+    return qAbs(a.red() - b.red()) < tolerance && qAbs(a.green() - b.green()) < tolerance
+        && qAbs(a.blue() - b.blue()) < tolerance;
+}
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+// The frame as the library delivers it: bottom-up rows, so the first rows in memory
+// are the bottom of the picture.
+std::vector<unsigned char> bottomUpFrame(int width, int height, QColor top, QColor bottom)
+{
+    std::vector<unsigned char> pixels(size_t(width) * height * 4);
+    for (int row = 0; row < height; ++row) {
+        const QColor c = row < height / 2 ? bottom : top;
+        for (int x = 0; x < width; ++x) {
+            unsigned char *p = pixels.data() + (size_t(row) * width + x) * 4;
+            p[0] = c.blue();
+            p[1] = c.green();
+            p[2] = c.red();
+            p[3] = 0; // the library leaves the fourth byte undefined
+        }
+    }
+    return pixels;
+}
+} // namespace
+
+class TestPictureComposer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savedPictureHasAnnotationsOverTheUprightFrame()
+    {
+        const int w = 160, h = 120;
+        const auto pixels = bottomUpFrame(w, h, Qt::green, Qt::blue);
+        const QImage frame = frameFromBottomUpPixels(pixels.data(), w, h);
+
+        QImage scene(w, h, QImage::Format_ARGB32);
+        scene.fill(Qt::transparent);
+        for (int y = 10; y < 40; ++y)
+            for (int x = 10; x < 60; ++x)
+                scene.setPixelColor(x, y, Qt::red);
+        for (int y = 80; y < 110; ++y)
+            for (int x = 100; x < 150; ++x)
+                scene.setPixelColor(x, y, QColor(255, 255, 255, 128)); // half-transparent white
+
+        QTemporaryDir dir;
+        const QString path = savePictureJpeg(composePicture(frame, scene, QSize(w, h)),
+                                             dir.path(), "Ostrel-2026-12-06-14-03-07");
+        QCOMPARE(path, dir.filePath("Ostrel-2026-12-06-14-03-07.jpg"));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage saved = reader.read();
+        QCOMPARE(saved.size(), QSize(w, h));
+
+        QVERIFY(near(saved.pixelColor(30, 25), Qt::red));         // annotation over the frame
+        QVERIFY(near(saved.pixelColor(100, 20), Qt::green));      // top half of the frame
+        QVERIFY(near(saved.pixelColor(20, 100), Qt::blue));       // bottom half
+        QVERIFY(near(saved.pixelColor(125, 95), QColor(128, 128, 255))); // blended, not replaced
+    }
+
+    void frameSmallerThanThePictureLeavesBlack()
+    {
+        QImage frame(40, 30, QImage::Format_RGB32);
+        frame.fill(Qt::yellow);
+        const QImage picture = composePicture(frame, QImage(), QSize(80, 60));
+        QCOMPARE(picture.size(), QSize(80, 60));
+        QVERIFY(near(picture.pixelColor(10, 10), Qt::yellow));
+        QCOMPARE(picture.pixelColor(60, 50).alpha(), 0); // nothing was stretched
+
+        QTemporaryDir dir;
+        const QImage saved(savePictureJpeg(picture, dir.path(), "small"));
+        QVERIFY(near(saved.pixelColor(70, 55), Qt::black));
+    }
+
+    void grabbedFrameComesFromTheBackendAtItsNativeSize()
+    {
+        FakeCapture capture;
+        capture.width = 64;
+        capture.height = 48;
+        const QImage frame = grabCameraFrame(&capture);
+        QCOMPARE(frame.size(), QSize(64, 48));
+        QCOMPARE(frame.pixelColor(5, 5), QColor(Qt::green));
+        QVERIFY(grabCameraFrame(nullptr).isNull());
+        capture.width = 0;
+        QVERIFY(grabCameraFrame(&capture).isNull());
+    }
+
+    void uniqueName_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free") << QStringList{} << "12-06-2026-14-03-07" << ".jpg"
+                              << "12-06-2026-14-03-07.jpg";
+        QTest::newRow("taken once") << QStringList{"12-06-2026-14-03-07.jpg"}
+                                    << "12-06-2026-14-03-07" << ".jpg"
+                                    << "12-06-2026-14-03-07-2.jpg";
+        QTest::newRow("taken twice")
+            << QStringList{"a-07.jpg", "a-07-2.jpg"} << "a-07" << ".jpg" << "a-07-3.jpg";
+        QTest::newRow("gap reused") << QStringList{"a-07.jpg", "a-07-3.jpg"} << "a-07" << ".jpg"
+                                    << "a-07-2.jpg";
+        QTest::newRow("other extension does not count")
+            << QStringList{"a-07.jpg"} << "a-07" << ".avi" << "a-07.avi";
+        QTest::newRow("avi") << QStringList{"a-07.avi"} << "a-07" << ".avi" << "a-07-2.avi";
+        QTest::newRow("slash stays in the folder")
+            << QStringList{} << "../up/x" << ".jpg" << ".._up_x.jpg";
+    }
+
+    void uniqueName()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, stem);
+        QFETCH(QString, extension);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString &name : existing)
+            touch(dir.filePath(name));
+        QCOMPARE(uniquePictureName(dir.path(), stem, extension), dir.filePath(expected));
+    }
+
+    void twoPicturesInOneSecondBothSurvive()
+    {
+        QImage first(32, 32, QImage::Format_RGB32), second(32, 32, QImage::Format_RGB32);
+        first.fill(Qt::red);
+        second.fill(Qt::blue);
+        QTemporaryDir dir;
+        const QString a = savePictureJpeg(first, dir.path(), "T-07");
+        const QString b = savePictureJpeg(second, dir.path(), "T-07");
+        QCOMPARE(a, dir.filePath("T-07.jpg"));
+        QCOMPARE(b, dir.filePath("T-07-2.jpg"));
+        QVERIFY(near(QImage(a).pixelColor(16, 16), Qt::red));
+        QVERIFY(near(QImage(b).pixelColor(16, 16), Qt::blue));
+    }
+
+    void failedSaveReportsAndLeavesNothing()
+    {
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QTemporaryDir dir;
+        QVERIFY(savePictureJpeg(picture, dir.filePath("missing"), "x").isEmpty());
+        QVERIFY(savePictureJpeg(QImage(), dir.path(), "x").isEmpty());
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void freeSpaceOfAFolderNotMadeYetIsItsVolumes()
+    {
+        QTemporaryDir dir;
+        const qint64 free = freeMebibytes(dir.path());
+        QVERIFY(free > 0);
+        QVERIFY(qAbs(freeMebibytes(dir.filePath("not/made/yet")) - free) < 64);
+    }
+};
+
+QTEST_MAIN(TestPictureComposer)
+#include "test_picturecomposer.moc"
