@@ -415,6 +415,36 @@ private slots:
         QCOMPARE(fixture.warnings, QStringList{"There is not enough free disk space to save the file."});
     }
 
+    void keyboardShortcuts()
+    {
+        PadFixture fixture(3);
+        fixture.camera.frame = QImage(64, 48, QImage::Format_RGB32);
+        fixture.camera.frame.fill(Qt::blue);
+        MainForm &form = fixture.createLive();
+        QWidget pictureWindow;
+        form.addShortcutsTo(&pictureWindow);
+        QCOMPARE(form.button(Freeze)->toolTip(), QStringLiteral("Freeze (Space)"));
+        QCOMPARE(form.button(Capture)->toolTip(), QStringLiteral("Capture still images (C)"));
+
+        QSignalSpy freeze(&form, &MainForm::SignalForFreeze);
+        QSignalSpy fullScreen(&form, &MainForm::ToggleFullScreen);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_Space);
+        QCOMPARE(freeze.count(), 1);
+        QTest::keyClick(&form, Qt::Key_F11);
+        QCOMPARE(fullScreen.count(), 1);
+
+        pictureWindow.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pictureWindow));
+        QTest::keyClick(&pictureWindow, Qt::Key_Space);     // unfreeze
+        QCOMPARE(form.buttonState(Freeze), 1);
+        QTest::keyClick(&pictureWindow, Qt::Key_C);
+        QCOMPARE(storedPictures(fixture.dir.path()).size(), 1);
+        QTest::keyClick(&pictureWindow, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(fixture.exitCodes, QList<int>{1});
+    }
+
     void keypadKeysFreezeAndCapture()
     {
         PadFixture fixture(6);
