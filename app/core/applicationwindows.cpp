@@ -12,7 +12,9 @@ void createWindows(ApplicationWindows &windows)
     windows.mainForm = std::make_unique<MainForm>(plexoPadCamera());
     windows.previewForm = std::make_unique<PreviewForm>(&plexoCapture());
     windows.paintForm = std::make_unique<PaintForm>();
+    windows.optionsForm = std::make_unique<OptionsForm>(plexoPadCamera());
     windows.annotationForm = std::make_unique<AnnotationForm>();
+    windows.recordForm = std::make_unique<RecordForm>();
     windows.configForm = std::make_unique<ConfigForm>(plexoPadCamera());
     windows.aboutForm = std::make_unique<AboutForm>();
     windows.statusForm = std::make_unique<StatusForm>();
@@ -36,12 +38,19 @@ static void wireMainWindow(ApplicationWindows &windows)
     QObject::connect(pad, &MainForm::AnnotationButtonClicked, palette, &AnnotationForm::AnnotationFormShow);
     QObject::connect(pad, &MainForm::MaskButtonClicked, palette, &AnnotationForm::PointerButtonClicked);
     QObject::connect(pad, &MainForm::SpotLightButtonClicked, palette, &AnnotationForm::PointerButtonClicked);
+    // The record window opens first; the others then note that it is shown.
+    QObject::connect(pad, &MainForm::SetRecordFormVisible, windows.recordForm.get(),
+            &RecordForm::RecordFormVisible);
     QObject::connect(pad, &MainForm::SetRecordFormVisible, preview, &PreviewForm::SetRecordFormStatus);
+    QObject::connect(pad, &MainForm::SetRecordFormVisible, windows.optionsForm.get(),
+            &OptionsForm::SetRecordFormStatus);
     QObject::connect(pad, &MainForm::SignalForFreeze, preview, &PreviewForm::Freeze);
     QObject::connect(pad, &MainForm::SignalForUnFreeze, preview, &PreviewForm::UnFreeze);
     QObject::connect(pad, &MainForm::SwitchResolutionTrigger, preview, &PreviewForm::SwitchResolutionSlot);
     QObject::connect(pad, &MainForm::GetSceneContent, paint, &PaintForm::GetSceneContent);
     QObject::connect(pad, &MainForm::UpdatePloverStatus, preview, &PreviewForm::UpdateDeviceInformation);
+    QObject::connect(pad, &MainForm::UpdatePloverStatus, windows.optionsForm.get(),
+            &OptionsForm::UpdateDeviceInformation);
     QObject::connect(pad, &MainForm::UpdatePloverStatus, config, &ConfigForm::UpdateDeviceInformation);
     QObject::connect(pad, &MainForm::CloseMaskItem, paint, &PaintForm::MaskCloseBtnClicked);
     QObject::connect(pad, &MainForm::CloseAnnotationForm, palette, &AnnotationForm::CloseAnnotationForm);
@@ -77,6 +86,32 @@ static void wireMainWindow(ApplicationWindows &windows)
     pad->addShortcutsTo(preview);
 }
 
+// The options dialog and the record control.
+static void wireOptionsAndRecording(ApplicationWindows &windows)
+{
+    MainForm *pad = windows.mainForm.get();
+    PreviewForm *preview = windows.previewForm.get();
+    OptionsForm *options = windows.optionsForm.get();
+    RecordForm *record = windows.recordForm.get();
+
+    QObject::connect(pad, &MainForm::StartPreviewVideo, options, &OptionsForm::VideoStreamOn);
+    QObject::connect(pad, &MainForm::StopPreviewVideo, options, &OptionsForm::VideoStreamOff);
+    QObject::connect(pad, &MainForm::OptionsButtonClicked, options, &OptionsForm::OptionsFormShow);
+    QObject::connect(options, &OptionsForm::OptionsFormClose, pad, &MainForm::OptionsFormClose);
+    QObject::connect(preview, &PreviewForm::StartGrabFrameFromHeronX, options,
+            &OptionsForm::SwitchUVCDeviceToCamera);
+    QObject::connect(preview, &PreviewForm::StopGrabFrameFromHeronX, options,
+            &OptionsForm::SwitchUVCDeviceToMSDC);
+
+    QObject::connect(preview, &PreviewForm::ShowRecordForm, record, &RecordForm::ShowRecordForm);
+    QObject::connect(preview, &PreviewForm::StopRecordVideo, record, &RecordForm::StopImagePress);
+    QObject::connect(record, &RecordForm::StartRecord, pad, &MainForm::StartRecord);
+    QObject::connect(record, &RecordForm::StartRecord, preview, &PreviewForm::StartRecord);
+    QObject::connect(record, &RecordForm::StopRecord, pad, &MainForm::StopRecord);
+    QObject::connect(record, &RecordForm::StopRecord, preview, &PreviewForm::StopRecord);
+    QObject::connect(record, &RecordForm::UpdateRecordStatus, preview, &PreviewForm::UpdateRecordStatus);
+}
+
 // The recording indicator floats over the picture as its child, hidden until a recording.
 static void wireStatusIndicator(ApplicationWindows &windows)
 {
@@ -107,6 +142,8 @@ void wireWindows(ApplicationWindows &windows)
             &AnnotationForm::CloseAnnotationForm);
     QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, windows.mainForm.get(),
             &MainForm::CloseMainForm);
+    QObject::connect(preview, &PreviewForm::PreviewFormCloseTrigger, windows.recordForm.get(),
+            &RecordForm::CloseRecordForm);
     QObject::connect(preview, &PreviewForm::ClearAnnotation, paint, &PaintForm::ClearItemAndStack);
     QObject::connect(preview, &PreviewForm::GetSceneImage, paint, &PaintForm::GetSceneContent);
     QObject::connect(preview, &PreviewForm::UpdateOffset, paint, &PaintForm::UpdateOffset);
@@ -118,6 +155,7 @@ void wireWindows(ApplicationWindows &windows)
     QObject::connect(paint, &PaintForm::SceneMouseRelease, preview, &PreviewForm::SceneMouseRelease);
 
     wireMainWindow(windows);
+    wireOptionsAndRecording(windows);
     wireStatusIndicator(windows);
 }
 

@@ -8,6 +8,8 @@
 #include "browser/previewform.h"
 #include "mainwindow/configform.h"
 #include "mainwindow/mainform.h"
+#include "mainwindow/optionsform.h"
+#include "mainwindow/recordform.h"
 #include "mainwindow/statusform.h"
 
 #include <memory>
@@ -19,7 +21,9 @@ struct ApplicationWindows {
     std::unique_ptr<MainForm> mainForm;
     std::unique_ptr<PreviewForm> previewForm;
     std::unique_ptr<PaintForm> paintForm;
+    std::unique_ptr<OptionsForm> optionsForm;
     std::unique_ptr<AnnotationForm> annotationForm;
+    std::unique_ptr<RecordForm> recordForm;
     std::unique_ptr<ConfigForm> configForm;
     std::unique_ptr<AboutForm> aboutForm;
     std::unique_ptr<StatusForm> statusForm;

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -67,6 +68,15 @@ public:
     virtual bool sensorSelectKeypad() = 0;             // the bounded device search
     virtual bool sensorRead(int reg, int *value) = 0;
     virtual bool sensorWrite(int reg, int value) = 0;
+
+    // The options dialog: category lists (the video compressors or the sound sources;
+    // a negative result when they cannot be listed), a compressor's settings dialog,
+    // and the factory reset of the picture controls, which answers the brightness
+    // default (-1 when the camera gives none).
+    virtual int listCategory(bool audioSources, QStringList *names) = 0;
+    virtual void showCodecDialog(std::uintptr_t owner, const QString &name) = 0;
+    virtual int resetPictureControls() = 0;
+    virtual void presenterFactoryReset() = 0;
 
     // The wireless receiver's list; blocks over a second, so never on the GUI thread.
     virtual int wirelessDevices(int *present, int *product6003) = 0;

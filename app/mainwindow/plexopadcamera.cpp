@@ -11,6 +11,10 @@
 #include <acam_search.h>
 #include <plexo.h>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 
 namespace {
 
@@ -160,6 +164,47 @@ public:
     {
         return ::ALC_WriteSensorRegister(reg, static_cast<unsigned short>(value), 1) != 0;
     }
+
+    int listCategory(bool audioSources, QStringList *names) override
+    {
+        static const PlexoGuid audio = PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES;
+        static const PlexoGuid video = PLEXO_CATEGORY_VIDEO_COMPRESSORS;
+        const PlexoGuid &category = audioSources ? audio : video;
+        std::vector<char> buffer(8192, 0);
+        const int result = ::EnumCategoryFilters(&category, buffer.data(), int(buffer.size()));
+        if (result < 0)
+            return result;
+        for (const char *name = buffer.data(); *name && name < buffer.data() + buffer.size();
+             name += std::strlen(name) + 1)
+            names->append(QString::fromUtf8(name));
+        return result;
+    }
+    void showCodecDialog(std::uintptr_t owner, const QString &name) override
+    {
+        ::ShowCompressCodecConfiguration(owner, name.toUtf8().constData());
+    }
+    int resetPictureControls() override
+    {
+        using Query = PlexoResult (*)(int *, int *, int *, int *);
+        using Set = PlexoResult (*)(int);
+        const std::pair<Query, Set> controls[] = {
+            {::QueryBacklightRange, ::SetBacklightValue}, {::QueryContrastRange, ::SetContrastValue},
+            {::QueryGammaRange, ::SetGammaValue},         {::QueryHueRange, ::SetHueValue},
+            {::QuerySaturationRange, ::SetSaturationValue}, {::QuerySharpnessRange, ::SetSharpnessValue},
+        };
+        int value = 0, minimum = 0, maximum = 0, brightness = -1;
+        if (::QueryBrightnessRange(&value, &minimum, &maximum, &brightness) == 0)
+            ::SetBrightnessValue(brightness);
+        else
+            brightness = -1;
+        for (const auto &[query, set] : controls) {
+            int fallback = 0;
+            if (query(&value, &minimum, &maximum, &fallback) == 0)
+                set(fallback);
+        }
+        return brightness;
+    }
+    void presenterFactoryReset() override { ::PresenterV2_SDK_SetFactoryReset(); }
 
     int wirelessDevices(int *present, int *product6003) override
     {

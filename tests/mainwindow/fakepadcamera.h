@@ -115,6 +115,21 @@ public:
         return true;
     }
 
+    QStringList compressors{QStringLiteral("JPEG image encoder"), QStringLiteral("Motion JPEG")};
+    QStringList audioSources{QStringLiteral("Heron Microphone")};
+    int listResult = 0;
+    int listCategory(bool audio, QStringList *names) override
+    {
+        *names = audio ? audioSources : compressors;
+        return listResult;
+    }
+    void showCodecDialog(std::uintptr_t, const QString &codec) override
+    {
+        record("ShowCompressCodecConfiguration(" + codec + ")");
+    }
+    int resetPictureControls() override { record(QStringLiteral("ResetPictureControls")); return 50; }
+    void presenterFactoryReset() override { record(QStringLiteral("PresenterV2_SDK_SetFactoryReset")); }
+
     int wirelessDevices(int *present, int *product6003) override
     {
         *present = wirelessPresent;
