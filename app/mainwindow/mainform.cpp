@@ -24,6 +24,8 @@
 #include <QSlider>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 
 struct ButtonInfo {
@@ -353,6 +355,10 @@ void MainForm::finaliseRecording()
     if (!m_recording)
         return;
     m_recording = false;
+    // Tests that catch the process end run the finalising unguarded.
+    std::optional<ExitWatchdog> watchdog;
+    if (!m_processEnd)
+        watchdog.emplace(1, FinaliseBoundMs);
     emit SignalToStopRecord();
 }
 

@@ -155,9 +155,11 @@ void MainForm::cameraLost()
 {
     logLine(QStringLiteral("Enter MainForm::QueryTimer -> Device is gone !!!"));
     m_pollTimer.stop();
+    // Windows that close while the recording is finalised must not end the process
+    // before the user has read why.
+    m_ending = true;
     finaliseRecording();
     stopKeypadThread();
-    m_ending = true;
     m_warning(tr("Connection has been terminated."), true);
     m_ending = false;
     endProcess(1);

@@ -8,7 +8,9 @@
 #include "core/resources.h"
 #include "core/settingsstore.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 
@@ -77,6 +79,12 @@ void RecordForm::RecordFormVisible(bool bIsShow)
             : QStringLiteral("Record_TB.bmp");
         m_title->setIcon(picture(title));
         showImages();
+        // First shown beside the pad, which sits in the top right corner.
+        if (!m_placed) {
+            if (const QScreen *screen = QGuiApplication::primaryScreen())
+                move(screen->geometry().width() - 400 - width() - 10, 20);
+            m_placed = true;
+        }
         show();
         raise();
     } else {

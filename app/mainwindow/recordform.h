@@ -41,4 +41,5 @@ private:
     QPushButton *m_stop = nullptr;
     WindowDragger *m_dragger = nullptr;
     bool m_recording = false;
+    bool m_placed = false;
 };

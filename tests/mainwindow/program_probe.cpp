@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program on a simulated camera, driven by a script, reporting on stdout.
 // "unplug": the camera goes away. "keys": the live view starts, the camera's capture
-// and freeze keys are pressed, then the camera goes away.
+// and freeze keys are pressed, then the camera goes away. "record": the live view starts,
+// a recording runs, then the camera goes away.
 #include "core/applicationwindows.h"
 #include "core/resources.h"
 #include "core/startup.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -28,6 +30,20 @@ void unplugLater(int ms)
         print(QStringLiteral("UNPLUG"));
         kestrix::platform::sim::simulator()->setPlugged("camera", false);
     });
+}
+
+// The picture window reports what it cannot do after the camera is gone; nobody is
+// there to answer, so the probe answers for them.
+void answerMessageBoxes()
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            print(QStringLiteral("MESSAGE %1").arg(box->text()));
+            box->done(QMessageBox::Ok);
+        }
+    });
+    poll->start(50);
 }
 
 void pressKeys(MainForm *pad)
@@ -62,8 +78,20 @@ int main(int argc, char **argv)
             unplugLater(200);
             return;
         }
+        RecordForm *record = windows.recordForm.get();
+        const bool recording = script == QLatin1String("record");
         QObject::connect(windows.previewForm.get(), &PreviewForm::StartGrabFrameFromHeronX, qApp,
-                         [pad] { QTimer::singleShot(500, qApp, [pad] { pressKeys(pad); }); },
+                         [pad, record, recording] {
+                             if (!recording) {
+                                 QTimer::singleShot(500, qApp, [pad] { pressKeys(pad); });
+                                 return;
+                             }
+                             pad->RecordButtonPress();
+                             record->RecordImagePress();
+                             print(QStringLiteral("RECORDING %1").arg(pad->isRecording()));
+                             unplugLater(14000);   // past the warm-up, while frames are written
+                             answerMessageBoxes();
+                         },
                          Qt::SingleShotConnection);
         pad->PreviewButtonPress();
     };

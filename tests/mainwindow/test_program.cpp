@@ -16,6 +16,7 @@ private:
         int exitCode = -1;
         QStringList lines;
         QStringList pictures;
+        QList<QByteArray> recordings;
     };
 
     Run run(const QString &scenario, const QString &script)
@@ -44,7 +45,14 @@ private:
         result.lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         const QStringList folders = QDir(dir.filePath("home/Documents")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &folder : folders)
-            result.pictures += QDir(dir.filePath("home/Documents/" + folder)).entryList({"*.jpg"}, QDir::Files);
+        {
+            const QDir files(dir.filePath("home/Documents/" + folder));
+            result.pictures += files.entryList({"*.jpg"}, QDir::Files);
+            for (const QString &name : files.entryList({"*.avi"}, QDir::Files)) {
+                QFile avi(files.filePath(name));
+                result.recordings << (avi.open(QIODevice::ReadOnly) ? avi.readAll() : QByteArray());
+            }
+        }
         return result;
     }
 
@@ -65,6 +73,17 @@ private slots:
         QCOMPARE(result.pictures.size(), 1);
         QCOMPARE(result.lines.filter("WARNING"), QStringList{"WARNING Connection has been terminated. [Ok]"});
         QCOMPARE(result.exitCode, 1);
+    }
+
+    void recordingSurvivesCameraLoss()
+    {
+        const Run result = run("heron", "record");
+        QCOMPARE(result.lines.filter("RECORDING"), QStringList{"RECORDING 1"});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.recordings.size(), 1);
+        // Closed properly: the index that players need is at the end of the file.
+        QVERIFY(result.recordings.first().startsWith("RIFF"));
+        QVERIFY(result.recordings.first().contains("idx1"));
     }
 };
 
