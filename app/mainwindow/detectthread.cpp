@@ -2,7 +2,7 @@
 // Polls the key-pad camera's freeze and capture keys and reports each press once.
 #include "mainwindow/detectthread.h"
 
-#include <QMutexLocker>
+#include <chrono>
 
 namespace {
 constexpr int FreezeKeyRegister = 10;
@@ -24,9 +24,9 @@ DetectThread::~DetectThread()
 
 void DetectThread::requestStop()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_stop = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 void DetectThread::run()
@@ -45,10 +45,8 @@ void DetectThread::run()
             m_camera.writeRegister(m_dialect, CaptureKeyRegister, 0);
             emit CaptureKeyPadClick();
         }
-        QMutexLocker lock(&m_mutex);
-        if (!m_stop)
-            m_wake.wait(&m_mutex, PeriodMs);
-        if (m_stop)
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::milliseconds(PeriodMs), [this] { return m_stop; }))
             return;
     }
 }

@@ -4,9 +4,10 @@
 
 #include "mainwindow/padcamera.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class DetectThread : public QThread
 {
@@ -32,7 +33,8 @@ protected:
 private:
     PadCamera &m_camera;
     RegisterDialect m_dialect;
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    // Standard primitives: the ThreadSanitizer build sees into them, not into Qt's.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
     bool m_stop = false;
 };

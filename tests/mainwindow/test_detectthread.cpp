@@ -4,7 +4,6 @@
 
 #include "mainwindow/detectthread.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 class TestDetectThread : public QObject
@@ -27,18 +26,22 @@ private slots:
         const auto registers = RegisterDialect(dialect);
         FakePadCamera camera;
         DetectThread thread(camera, DetectThread::Kind(kind));
-        QSignalSpy freeze(&thread, &DetectThread::FreezeKeyPadClick);
-        QSignalSpy capture(&thread, &DetectThread::CaptureKeyPadClick);
+        // Counted on this thread, as the pad receives them (a spy would count on the emitter's).
+        QObject receiver;
+        int freeze = 0;
+        int capture = 0;
+        connect(&thread, &DetectThread::FreezeKeyPadClick, &receiver, [&] { ++freeze; });
+        connect(&thread, &DetectThread::CaptureKeyPadClick, &receiver, [&] { ++capture; });
         camera.setRegister(registers, 10, 1);
         camera.setRegister(registers, 11, 1);
         thread.start();
-        QTRY_COMPARE(capture.count(), 1);
-        QCOMPARE(freeze.count(), 1);
+        QTRY_COMPARE(capture, 1);
+        QCOMPARE(freeze, 1);
         // Acknowledged: the next rounds see nothing until the next press.
         QCOMPARE(camera.calls().size(), 2);
         camera.setRegister(registers, 11, 1);
-        QTRY_COMPARE(capture.count(), 2);
-        QCOMPARE(freeze.count(), 1);
+        QTRY_COMPARE(capture, 2);
+        QCOMPARE(freeze, 1);
         const QString write = registers == RegisterDialect::Heron ? "WriteToASIC_Heron" : "WriteToASIC_Plover_Heron";
         QCOMPARE(camera.calls(), (QStringList{write + "(10,0)", write + "(11,0)", write + "(11,0)"}));
     }
