@@ -393,6 +393,91 @@ PLEXO_API int CAM_QueryPower(int *power);
 PLEXO_API int OldModel_SetPower(int power);
 PLEXO_API int OldModel_QueryPower(int *power);
 
+/* ---- Overlay drawing ------------------------------------------------------ */
+
+/* A picture the caller owns, read or written by the overlay exports: width x
+   height pixels of 32 bits, 0x00RRGGBB in native byte order (B, G, R, x in
+   memory, as the frame store's BGRx), top row first, rows stride bytes apart.
+   stride is a multiple of 4 and at least 4 x width. */
+typedef struct PlexoSurface {
+    unsigned char *pixels;
+    int32_t width;
+    int32_t height;
+    int32_t stride;
+} PlexoSurface;
+
+/* Annotation drawing on the surface of an overlay stage in the video path,
+   with a backing copy of it. No graph of this library inserts such a stage:
+   until one is present the exports here draw nothing and return 1
+   (BlendBitmap 0; GDIDCSize still records the size).
+   White (0xFFFFFF) is the overlay's transparent colour. Drawing is aliased.
+   Colours are indices: 0 black, 1 blue, 2 red, 3 green, 4 light grey,
+   5 magenta, 6 cyan, 7 yellow. Pens are width + 1 pixels wide.
+   Results of the exports returning int (but GDIDCSize and BlendBitmap):
+   0 done; 1 no overlay present (nothing drawn); 2 bad argument (an unknown
+   tool, a colour index outside 0-7, a negative width, an unusable surface:
+   nothing drawn); 3 the overlay refused (its surface or erase failed) or
+   memory ran out; 4 nothing stored to recover. */
+
+/* Starts a stroke at (x, y): enables drawing and sets anchor and last point. */
+PLEXO_API int GDIOverlay_MouseDown(int x, int y);
+/* Draws to (x, y) with a tool: 2 free line from the last point; 3 line,
+   4 ellipse, 5 rectangle from the anchor (rubber band: the previous shape's
+   pixels come back from the backing copy, white where there is none);
+   6 eraser, a white square of side 6 x (width + 1) centred on the point,
+   framed in the colour until the stroke ends. (x, y) becomes the last point. */
+PLEXO_API int GDIOverlay_MouseMove(int tool, int colour, int width, int x, int y);
+/* Ends the stroke (an eraser frame is cleared) and stores the surface in the
+   backing copy. */
+PLEXO_API int GDIOverlay_MouseUp(int x, int y);
+/* Draws a filled circle of radius 2 x width at (x, y) in the colour. */
+PLEXO_API int GDILaser(int reserved, int colour, int width, int x, int y);
+/* Sets the surface size the backing copy and DCtoImage use (until it is set,
+   or when not positive, the overlay surface's own size). Returns width. */
+PLEXO_API int GDIDCSize(int width, int height);
+/* Draws a dashed magenta ellipse, pen width 3, in (100, 100)-(500, 500).
+   Returns 1 when drawn, 0 without an overlay. */
+PLEXO_API int BlendBitmap(void);
+/* Replaces the backing copy with surface (the overlay's own when null). */
+PLEXO_API int BackStore(const PlexoSurface *surface);
+/* Has the overlay erase its surface and drops the backing copy. 3 when the
+   erase failed (the copy is dropped all the same). */
+PLEXO_API int ClearDC(void);
+/* Copies the overlay surface into destination (the parts both cover). */
+PLEXO_API int DCtoImage(PlexoSurface *destination);
+/* Copies source onto the overlay surface and stores it in the backing copy. */
+PLEXO_API int ImagetoDC(const PlexoSurface *source);
+/* Copies the backing copy back onto the overlay surface; 4 without one. */
+PLEXO_API int Recover_Annotation(void);
+/* As Recover_Annotation, stretched for a change of video size: code 4, 5, 6
+   take 1600x1200, 1280x960, 1280x800 of the copy onto 1024x768; 7, 8, 9 take
+   1024x768 onto 1600x1200, 1280x960, 1280x800; other codes copy unscaled. */
+PLEXO_API int Recover_Annotation_Resize(int code);
+
+/* ---- Microphone ----------------------------------------------------------- */
+
+/* The recording level of a sound device's microphone, through its mixer.
+   Volumes run from 0 (the control's minimum) to 65535 (its maximum).
+   InitializeMicVolume finds the sound device whose name equals deviceName
+   (case-insensitive; the first of equal names; on Linux the ALSA card's name
+   as "arecord -l" shows it) and its microphone line (a mixer element named
+   "Mic" or "Microphone", or ending in " Mic" or " Microphone"), and takes the
+   capture volume of that line, else that of the "Capture" line. notify is not
+   used. A second call replaces the first. Returns 0 ready, 1 no sound device
+   of that name (or a null name), 2 its mixer could not be opened, 3 it has
+   no microphone line, 4 neither line has a usable capture volume, 5 out of
+   memory. */
+PLEXO_API int InitializeMicVolume(PlexoWindowId notify, const char *deviceName);
+/* Forgets the mixer; returns 0. */
+PLEXO_API int UninitializeMicVolume(void);
+/* Sets every channel of the control to volume. 0 done; 1 not initialised or
+   the control cannot be read; 2 the write failed or volume is outside 0-65535. */
+PLEXO_API int SetMicVolume(int volume);
+/* Writes the first channel's volume (a value set through SetMicVolume reads
+   back as it was set while the control keeps its level). 0 done; 1 not
+   initialised, a null pointer or the control cannot be read. */
+PLEXO_API int GetMicVolume(int *volume);
+
 /* ---- Wireless ------------------------------------------------------------- */
 
 /* Asks the wireless receiver (the camera the search finds) for its devices,

@@ -2,6 +2,7 @@
 // The real device bus: GStreamer's device monitor for sources, sysfs for USB facts.
 #include "linux/linux_bus.h"
 
+#include "linux/alsa_mixer.h"
 #include "linux/v4l2_camera.h"
 #include "linux/scsi_disk.h"
 #include "linux/usb_vendor_device.h"
@@ -93,9 +94,7 @@ int LinuxBus::listDisks(std::vector<DiskInfo> *disks)
 
 int LinuxBus::listMixers(std::vector<MixerInfo> *mixers)
 {
-    // ALSA mixers arrive with the microphone work.
-    mixers->clear();
-    return -ENOTSUP;
+    return listAlsaMixers(mixers);
 }
 
 std::unique_ptr<Camera> LinuxBus::openCamera(const SourceInfo &source, int *error)
@@ -141,11 +140,9 @@ std::unique_ptr<UsbDevice> LinuxBus::openUsbDeviceFile(const std::string &path, 
     return LinuxUsbDevice::openFile(path, error);
 }
 
-std::unique_ptr<Mixer> LinuxBus::openMixer(const std::string &, int *error)
+std::unique_ptr<Mixer> LinuxBus::openMixer(const std::string &id, int *error)
 {
-    if (error)
-        *error = -ENOTSUP;
-    return nullptr;
+    return AlsaMixer::open(id, error);
 }
 
 } // namespace kestrix::platform

@@ -2,6 +2,7 @@
 // Reading scenario files; the format is described in README.md beside this file.
 #include "sim/scenario.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -83,6 +84,60 @@ bool parseFormats(const std::string &text, std::vector<VideoFormat> *formats)
         formats->push_back(format);
     }
     return true;
+}
+
+bool parseLong(const std::string &text, long *value)
+{
+    char *end = nullptr;
+    errno = 0;
+    *value = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' && errno == 0;
+}
+
+// "Internal Mic volume 0 31 channels 2 switch": the name runs up to the first keyword.
+bool parseMixerElement(const std::string &text, MixerElementConfig *config)
+{
+    const auto parts = words(text);
+    size_t i = 0;
+    std::string name;
+    auto keyword = [](const std::string &w) {
+        return w == "volume" || w == "channels" || w == "switch" || w == "inactive";
+    };
+    for (; i < parts.size() && !keyword(parts[i]); ++i)
+        name += (name.empty() ? "" : " ") + parts[i];
+    if (name.empty())
+        return false;
+    config->element.name = name;
+    long channels = 1;
+    for (; i < parts.size(); ++i) {
+        if (parts[i] == "volume" && i + 2 < parts.size()) {
+            if (!parseLong(parts[i + 1], &config->minimum) || !parseLong(parts[i + 2], &config->maximum)
+                || config->minimum >= config->maximum)
+                return false;
+            config->element.captureVolume = true;
+            i += 2;
+        } else if (parts[i] == "channels" && i + 1 < parts.size()) {
+            if (!parseLong(parts[++i], &channels) || channels < 1 || channels > 8)
+                return false;
+        } else if (parts[i] == "switch") {
+            config->element.captureSwitch = true;
+        } else if (parts[i] == "inactive") {
+            config->element.active = false;
+        } else {
+            return false;
+        }
+    }
+    config->element.captureChannels = config->element.captureVolume ? int(channels) : 0;
+    return true;
+}
+
+MixerElementConfig defaultMicrophoneElement()
+{
+    MixerElementConfig config;
+    config.element = {"Mic", 0, true, true, true, 1};
+    config.minimum = 0;
+    config.maximum = 127;
+    return config;
 }
 
 } // namespace
@@ -177,6 +232,13 @@ bool parseScenario(const std::string &text, Scenario *scenario, std::string *err
             device.diskModel = value;
         } else if (key == "microphone") {
             device.microphone = value;
+        } else if (key == "mixer") {
+            MixerElementConfig element;
+            if (!parseMixerElement(value, &element))
+                return fail("mixer wants NAME [volume MIN MAX] [channels N] [switch] [inactive]");
+            for (const auto &seen : device.mixer)
+                element.element.index += seen.element.name == element.element.name;
+            device.mixer.push_back(element);
         } else if (key == "wireless") {
             const auto space2 = value.find_first_of(" \t");
             WirelessLink link;
@@ -190,6 +252,9 @@ bool parseScenario(const std::string &text, Scenario *scenario, std::string *err
         }
     }
 
+    for (auto &device : result.devices)
+        if (!device.microphone.empty() && device.mixer.empty())
+            device.mixer.push_back(defaultMicrophoneElement());
     for (const auto &device : result.devices)
         if (device.startsInStorage && !device.hasStorageMode) {
             if (error)

@@ -2,6 +2,7 @@
 // Simulator scenarios: the devices on a simulated bus, read from small text files.
 #pragma once
 
+#include "platform/mixer.h"
 #include "platform/types.h"
 
 #include <string>
@@ -14,6 +15,13 @@ struct WirelessLink {
     std::string name;
     uint16_t vendorId = 0;
     uint16_t productId = 0;
+};
+
+// One element of a device's sound mixer, with its capture volume's range.
+struct MixerElementConfig {
+    MixerElement element;
+    long minimum = 0;
+    long maximum = 0;
 };
 
 struct DeviceConfig {
@@ -36,6 +44,9 @@ struct DeviceConfig {
     std::string diskVendor = "Ostrel";
     std::string diskModel = "Document Camera";
     std::string microphone;          // name of its sound device, if any
+    // Its mixer's elements; a microphone without "mixer" lines gets the one
+    // element "Mic" with a capture volume of 0 to 127.
+    std::vector<MixerElementConfig> mixer;
     std::vector<WirelessLink> wireless;
 };
 

@@ -7,6 +7,7 @@
 #include "sim/control_server.h"
 #include "sim/sim_camera.h"
 #include "sim/sim_disk.h"
+#include "sim/sim_mixer.h"
 #include "picture_state.h"
 
 #include <algorithm>
@@ -82,6 +83,10 @@ SimBus::SimBus(Scenario scenario)
         device.firmware = makeFirmware(config);
         if (device.firmware)
             publishPicture(config.id, *device.firmware);
+        for (const auto &element : config.mixer)
+            if (element.element.captureVolume)
+                device.mixerVolumes[{element.element.name, element.element.index}] =
+                    std::vector<long>(element.element.captureChannels, element.maximum);
         device.config = std::move(config);
         devices_.push_back(std::move(device));
     }
@@ -264,12 +269,73 @@ std::unique_ptr<UsbDevice> SimBus::openUsbDeviceFile(const std::string &path, in
     return nullptr;
 }
 
-std::unique_ptr<Mixer> SimBus::openMixer(const std::string &, int *error)
+std::unique_ptr<Mixer> SimBus::openMixer(const std::string &id, int *error)
 {
-    // The simulated microphone mixer arrives with the microphone work.
+    std::lock_guard lock(mutex_);
+    for (const auto &device : devices_) {
+        if ("sim:" + device.config.id != id)
+            continue;
+        if (!device.plugged || device.config.microphone.empty())
+            break;
+        if (error)
+            *error = 0;
+        return std::make_unique<SimMixer>(*this, device.config.id);
+    }
     if (error)
-        *error = -ENOTSUP;
+        *error = -ENODEV;
     return nullptr;
+}
+
+const MixerElementConfig *SimBus::mixerElementOf(const Device &device,
+                                                 const MixerElement &element) const
+{
+    for (const auto &config : device.config.mixer)
+        if (config.element.name == element.name && config.element.index == element.index)
+            return &config;
+    return nullptr;
+}
+
+int SimBus::mixerElements(const std::string &id, std::vector<MixerElementConfig> *elements) const
+{
+    std::lock_guard lock(mutex_);
+    const Device *device = find(id);
+    if (!device || !device->plugged)
+        return -ENODEV;
+    *elements = device->config.mixer;
+    return 0;
+}
+
+int SimBus::mixerVolume(const std::string &id, const MixerElement &element, int channel,
+                        long *value) const
+{
+    std::lock_guard lock(mutex_);
+    const Device *device = find(id);
+    if (!device || !device->plugged)
+        return -ENODEV;
+    const auto it = device->mixerVolumes.find({element.name, element.index});
+    if (it == device->mixerVolumes.end() || channel < 0 || channel >= int(it->second.size()))
+        return -ENOENT;
+    *value = it->second[channel];
+    return 0;
+}
+
+int SimBus::setMixerVolume(const std::string &id, const MixerElement &element, int channel,
+                           long value)
+{
+    std::lock_guard lock(mutex_);
+    Device *device = find(id);
+    if (!device || !device->plugged)
+        return -ENODEV;
+    const MixerElementConfig *config = mixerElementOf(*device, element);
+    const auto it = device->mixerVolumes.find({element.name, element.index});
+    if (!config || it == device->mixerVolumes.end() || channel < 0
+        || channel >= int(it->second.size()))
+        return -ENOENT;
+    if (!config->element.active)
+        return -EBUSY;
+    // ALSA clamps to the range; so does the simulated mixer.
+    it->second[channel] = std::clamp(value, config->minimum, config->maximum);
+    return 0;
 }
 
 std::string SimBus::scenarioName() const

@@ -61,6 +61,15 @@ public:
     int extensionUnit(const std::string &id, XuRequest &request);
     int scsi(const std::string &id, ScsiRequest &request);
     int usbControl(const std::string &id, UsbControlRequest &request);
+    // The sound mixer of a device with a microphone; volumes persist per
+    // device across opens. -ENODEV when it is unplugged, -ENOENT for an
+    // element or channel it does not have.
+    int mixerElements(const std::string &id, std::vector<MixerElementConfig> *elements) const;
+    int mixerVolume(const std::string &id, const MixerElement &element, int channel,
+                    long *value) const;
+    int setMixerVolume(const std::string &id, const MixerElement &element, int channel,
+                       long value);
+
     // The device's firmware, for tests; null when it has none.
     std::shared_ptr<Firmware> firmware(const std::string &id) const;
 
@@ -73,6 +82,7 @@ private:
         Mode mode = Mode::Camera;
         std::vector<std::string> pendingKeys;
         std::map<ControlId, ControlValue> controls;
+        std::map<std::pair<std::string, int>, std::vector<long>> mixerVolumes;
         std::shared_ptr<Firmware> firmware;
     };
 
@@ -82,6 +92,7 @@ private:
 
     Device *find(const std::string &id);
     const Device *find(const std::string &id) const;
+    const MixerElementConfig *mixerElementOf(const Device &device, const MixerElement &element) const;
     static SourceInfo videoSourceOf(const Device &device);
 
     mutable std::mutex mutex_;

@@ -39,8 +39,8 @@ public:
     // A USB device by its device file (the usbfs node "/dev/bus/usb/001/004";
     // the simulator's are "/dev/sim/usb/<device id>").
     virtual std::unique_ptr<UsbDevice> openUsbDeviceFile(const std::string &path, int *error) = 0;
-    // name is MixerInfo::name.
-    virtual std::unique_ptr<Mixer> openMixer(const std::string &name, int *error) = 0;
+    // id is MixerInfo::id.
+    virtual std::unique_ptr<Mixer> openMixer(const std::string &id, int *error) = 0;
 };
 
 } // namespace kestrix::platform

@@ -1,22 +1,34 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// An opened sound device's mixer: the microphone capture volume.
+// An opened sound device's mixer: its simple elements and their capture volumes.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kestrix::platform {
 
+// A simple mixer element as ALSA's simple mixer shows it ("Mic", "Capture",
+// "Internal Mic"); name and index identify it.
+struct MixerElement {
+    std::string name;
+    int index = 0;
+    bool captureVolume = false;
+    bool captureSwitch = false;
+    bool active = true;       // an inactive element cannot be used now
+    int captureChannels = 0;  // channels of the capture volume
+};
+
+// Volumes are in the element's own units. Calls return 0 or a negative errno
+// (-ENOENT for an element the mixer does not have, -ENODEV when the device
+// went away).
 class Mixer
 {
 public:
     virtual ~Mixer() = default;
-    // Name of the capture element used for the microphone ("Mic", "Capture").
-    virtual std::string captureElement() const = 0;
-    // Range and value are in the mixer's own units; 0 or a negative errno.
-    virtual int captureVolumeRange(long *minimum, long *maximum) = 0;
-    virtual int captureVolume(int channel, long *value) = 0;
-    virtual int setCaptureVolume(int channel, long value) = 0;
-    virtual int channelCount() const = 0;
+    virtual int listElements(std::vector<MixerElement> *elements) = 0;
+    virtual int captureVolumeRange(const MixerElement &element, long *minimum, long *maximum) = 0;
+    virtual int captureVolume(const MixerElement &element, int channel, long *value) = 0;
+    virtual int setCaptureVolume(const MixerElement &element, int channel, long value) = 0;
 };
 
 } // namespace kestrix::platform
