@@ -3,6 +3,8 @@
 // warm-up and the recording file name.
 #include "browser/recordingplan.h"
 
+#include <QFileInfo>
+
 bool isLogoModel(int model)
 {
     return model == 3 || model == 4 || model == 6;
@@ -93,6 +95,9 @@ RecordingWarmUp recordingWarmUp(int model, bool wireless, const QString &resolut
 
 QString recordingFileName(const QString &folder, const QDateTime &when)
 {
-    return folder + QLatin1Char('/') + when.toString(QStringLiteral("MM-dd-yyyy-hh-mm-ss"))
-        + QStringLiteral(".avi");
+    const QString stem = folder + QLatin1Char('/') + when.toString(QStringLiteral("MM-dd-yyyy-hh-mm-ss"));
+    QString name = stem + QStringLiteral(".avi");
+    for (int counter = 2; QFileInfo::exists(name); ++counter)
+        name = stem + QLatin1Char('-') + QString::number(counter) + QStringLiteral(".avi");
+    return name;
 }
