@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QPainter>
 
 namespace {
 constexpr qint64 CaptureSpaceMiB = 2;
@@ -57,7 +58,21 @@ void MainForm::CaptureButtonRelease()
         frame = m_camera.stillFrame();
     }
     const QSize size = !frame.isNull() ? frame.size() : (!scene.isNull() ? scene.size() : QSize(640, 480));
-    const QString path = savePictureJpeg(composePicture(frame, scene, size), m_storagePath, stem);
+    QImage picture;
+    if (frame.format() == QImage::Format_RGB32 && !frame.isDetached()) {
+        picture = composePicture(frame, scene, size);
+    } else if (frame.format() == QImage::Format_RGB32) {
+        // The frame is ours alone: the annotations are painted straight onto it, which
+        // gives the same pixels as the frame drawn behind them, without another copy.
+        picture = std::move(frame);
+        if (!scene.isNull()) {
+            QPainter painter(&picture);
+            painter.drawImage(0, 0, scene);
+        }
+    } else {
+        picture = composePicture(frame, scene, size);
+    }
+    const QString path = savePictureJpeg(picture, m_storagePath, stem);
     if (path.isEmpty())
         warn(tr("Image save failed !!!"));
     else

@@ -41,7 +41,8 @@ public:
     QString resolutionText(int) override { return resolution; }
     int graphEvent() override { return graphEvents.isEmpty() ? 0 : graphEvents.takeFirst(); }
     void showPropertyDialog(std::uintptr_t) override { record(QStringLiteral("ShowCameraPropertyDialog")); }
-    QImage stillFrame() override { return frame; }
+    // A fresh copy each time, as the library copies its frame store out.
+    QImage stillFrame() override { return frame.copy(); }
 
     int writeRegister(RegisterDialect dialect, int address, int value) override
     {
