@@ -416,7 +416,12 @@ bool MainForm::mainButtonMouse(QEvent *event)
             m_pressPosition = now;
         } else if ((mouse->globalPosition().toPoint() - m_pressPosition).manhattanLength() > 4) {
             MainButtonPress();
-            m_pressPosition = mouse->globalPosition().toPoint();
+            // Moving by hand: catch up with the mouse at once.
+            if (m_mainPressed) {
+                const QPoint now = mouse->globalPosition().toPoint();
+                move(pos() + now - m_pressPosition);
+                m_pressPosition = now;
+            }
         }
         return true;
     case QEvent::MouseButtonRelease:
