@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Device and filter categories, and the EnumCategoryFilters export.
+// Device and filter categories: the EnumCategoryFilters and GetCategoryInfo exports.
 #include "categories.h"
 
 #include "graph/compressors.h"
@@ -7,11 +7,15 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "result.h"
+#include "state.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <cstring>
 #include <gst/gst.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using kestrix::platform::logLine;
 
@@ -22,16 +26,19 @@ namespace {
 struct CategoryEntry {
     PlexoGuid guid;
     Category category;
+    const char *name; // as GetCategoryInfo gives it
 };
 
+// In the order GetCategoryInfo lists them.
 const CategoryEntry categoryTable[] = {
-    {PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES, Category::AudioCaptureSources},
-    {PLEXO_CATEGORY_AUDIO_COMPRESSORS, Category::AudioCompressors},
-    {PLEXO_CATEGORY_AUDIO_RENDERERS, Category::AudioRenderers},
-    {PLEXO_CATEGORY_ALL_FILTERS, Category::AllFilters},
-    {PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES, Category::VideoCaptureSources},
-    {PLEXO_CATEGORY_VIDEO_COMPRESSORS, Category::VideoCompressors},
+    {PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES, Category::AudioCaptureSources, "Audio Capture Sources"},
+    {PLEXO_CATEGORY_AUDIO_COMPRESSORS, Category::AudioCompressors, "Audio Compressors"},
+    {PLEXO_CATEGORY_AUDIO_RENDERERS, Category::AudioRenderers, "Audio Renderers"},
+    {PLEXO_CATEGORY_ALL_FILTERS, Category::AllFilters, "DirectShow Filters"},
+    {PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES, Category::VideoCaptureSources, "Video Capture Sources"},
+    {PLEXO_CATEGORY_VIDEO_COMPRESSORS, Category::VideoCompressors, "Video Compressors"},
 };
+constexpr int kCategoryCount = int(std::size(categoryTable));
 
 bool sameGuid(const PlexoGuid &a, const PlexoGuid &b)
 {
@@ -71,6 +78,41 @@ int factoryNames(bool (*wanted)(const std::string &klass), std::vector<std::stri
     gst_plugin_feature_list_free(factories);
     std::sort(names->begin(), names->end());
     return 0;
+}
+
+// The row's identifier field has 32 bits (the table's layout is fixed), so
+// the identifiers live in a page mapped below 4 GiB.
+const PlexoGuid *categoryGuidsBelow4GiB()
+{
+    static const PlexoGuid *const guids = []() -> const PlexoGuid * {
+        static PlexoGuid table[kCategoryCount];
+        for (int i = 0; i < kCategoryCount; ++i)
+            table[i] = categoryTable[i].guid;
+        if (uintptr_t(&table[kCategoryCount - 1] + 1) <= 0xFFFFFFFFu)
+            return table; // a 32-bit build
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        void *memory = MAP_FAILED;
+#ifdef MAP_32BIT
+        memory = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT,
+                      -1, 0);
+#endif
+        // Elsewhere: ask for low addresses as hints until one is granted.
+        for (uintptr_t hint = 0x10000000; memory == MAP_FAILED && hint < 0xF0000000u;
+             hint += 0x10000000) {
+            memory = mmap(reinterpret_cast<void *>(hint), page, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (memory != MAP_FAILED && uintptr_t(memory) + page > 0xFFFFFFFFu) {
+                munmap(memory, page);
+                memory = MAP_FAILED;
+            }
+        }
+        if (memory == MAP_FAILED)
+            return nullptr;
+        std::memcpy(memory, table, sizeof table);
+        mprotect(memory, page, PROT_READ);
+        return static_cast<const PlexoGuid *>(memory);
+    }();
+    return guids;
 }
 
 bool has(const std::string &klass, const char *word)
@@ -143,6 +185,21 @@ PLEXO_API PlexoResult EnumCategoryFilters(const PlexoGuid *category, char *names
         std::memcpy(names + written, name.c_str(), name.size() + 1);
         written += name.size() + 1;
     }
+    return PLEXO_S_OK;
+}
+
+PLEXO_API PlexoResult GetCategoryInfo(PlexoCategoryInfo *table, int *count)
+{
+    using plexo::categoryTable;
+    if (!table || !count)
+        return PLEXO_E_POINTER;
+    const PlexoGuid *guids = plexo::categoryGuidsBelow4GiB();
+    for (int i = 0; i < plexo::kCategoryCount; ++i) {
+        table[i].category = guids ? uint32_t(uintptr_t(&guids[i])) : 0;
+        std::memset(table[i].name, 0, sizeof table[i].name);
+        plexo::copyBounded(table[i].name, sizeof table[i].name, categoryTable[i].name);
+    }
+    *count = plexo::kCategoryCount;
     return PLEXO_S_OK;
 }
 

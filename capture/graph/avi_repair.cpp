@@ -1,165 +1,179 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// RIFF walk over an interrupted AVI: sizes, counts and index rewritten in place.
+// Sizes, counts and index of an interrupted AVI rewritten in place; the RepairVideoFile export.
 #include "avi_repair.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdio>
+#include "avi_chunks.h"
+#include "platform/log.h"
+
+#include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+
+using kestrix::platform::logLine;
 
 namespace plexo {
 
 namespace {
+
+constexpr PlexoResult kFileNotFound = PlexoResult(0x80070002);
+constexpr PlexoResult kAccessDenied = PlexoResult(0x80070005);
+constexpr PlexoResult kInvalidData = PlexoResult(0x8007000D);
+constexpr PlexoResult kInUse = PlexoResult(0x80070020); // sharing violation
+
+// Without a lease (a file system that has none) a file changed this recently may still grow.
+constexpr time_t kQuietSeconds = 3;
 
 uint32_t le32(const uint8_t *p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-void put32(uint8_t *p, uint32_t v)
+bool writeAll(int fd, uint64_t offset, const uint8_t *data, size_t size)
 {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    p[3] = uint8_t(v >> 24);
+    while (size) {
+        const ssize_t n = pwrite(fd, data, size, off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
+        offset += uint64_t(n);
+    }
+    return true;
 }
 
-struct Stream {
-    size_t strhOffset = 0; // file offset of the strh data
-    bool video = false;
-    uint32_t blockAlign = 1;
-    uint32_t chunks = 0;
-    uint64_t bytes = 0;
-};
+bool write32(int fd, uint64_t offset, uint32_t value)
+{
+    const uint8_t word[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16),
+                             uint8_t(value >> 24)};
+    return writeAll(fd, offset, word, 4);
+}
+
+// A write lease is granted only while no other descriptor (of any process,
+// this one included) has the file open: the recorder's still would. It is
+// given back at once, so nobody who opens the file later is kept waiting.
+bool openedElsewhere(int fd, const struct stat &st)
+{
+    if (fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+        fcntl(fd, F_SETLEASE, F_UNLCK);
+        return false;
+    }
+    if (errno == EAGAIN || errno == EBUSY)
+        return true;
+    return time(nullptr) - st.st_mtime < kQuietSeconds;
+}
+
+PlexoResult rewrite(int fd, uint64_t length)
+{
+    const ReadAt read = [fd](uint64_t offset, uint8_t *data, size_t size) {
+        while (size) {
+            const ssize_t n = pread(fd, data, size, off_t(offset));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            data += n;
+            size -= size_t(n);
+            offset += uint64_t(n);
+        }
+        return true;
+    };
+    AviLayout layout;
+    if (!walkAvi(read, length, &layout))
+        return kInvalidData;
+    if (aviIsWhole(layout, length))
+        return PLEXO_S_OK;
+    // The first part of a large (OpenDML) file: what follows is not ours to cut.
+    if (layout.moreRiff)
+        return layout.indexFollows ? PLEXO_S_OK : kInvalidData;
+    if (layout.framesEnd > 0xFFFFFFF0u - layout.index.size())
+        return kInvalidData; // sizes would not fit the 32-bit headers
+
+    const uint64_t end = layout.framesEnd;
+    bool ok = write32(fd, layout.moviOffset + 4, uint32_t(end - layout.moviOffset - 8));
+    for (const AviStream &stream : layout.streams) {
+        if (!stream.strhOffset)
+            continue;
+        const uint32_t count = stream.video ? stream.chunks : uint32_t(stream.bytes / stream.blockAlign);
+        ok = write32(fd, stream.strhOffset + 32, count) && ok;
+        if (stream.video && layout.avihOffset)
+            ok = write32(fd, layout.avihOffset + 16, stream.chunks) && ok;
+    }
+    ok = ftruncate(fd, off_t(end)) == 0 && ok;
+
+    // The index only when it fits; without it players scan the movie list.
+    uint8_t header[8] = {'i', 'd', 'x', '1'};
+    const uint32_t indexSize = uint32_t(layout.index.size());
+    header[4] = uint8_t(indexSize);
+    header[5] = uint8_t(indexSize >> 8);
+    header[6] = uint8_t(indexSize >> 16);
+    header[7] = uint8_t(indexSize >> 24);
+    const bool indexed = writeAll(fd, end, header, 8)
+                         && writeAll(fd, end + 8, layout.index.data(), layout.index.size());
+    const uint64_t total = indexed ? end + 8 + layout.index.size() : end;
+    if (!indexed)
+        ok = ftruncate(fd, off_t(end)) == 0 && ok;
+    if (layout.avihOffset) {
+        uint8_t flags[4];
+        if (pread(fd, flags, 4, off_t(layout.avihOffset + 12)) == 4) {
+            const uint32_t value = le32(flags);
+            ok = write32(fd, layout.avihOffset + 12, indexed ? value | 0x10 : value & ~0x30u) && ok;
+        }
+    }
+    ok = write32(fd, 4, uint32_t(total - 8)) && ok;
+    ok = fsync(fd) == 0 && ok;
+    return ok ? PLEXO_S_OK : PLEXO_E_FAIL;
+}
 
 } // namespace
 
-bool repairAvi(const std::string &path)
+PlexoResult repairAviFile(const std::string &path, bool ownClosedFile)
 {
-    FILE *file = std::fopen(path.c_str(), "r+b");
-    if (!file)
-        return false;
-    std::vector<uint8_t> data;
-    uint8_t block[65536];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0)
-        data.insert(data.end(), block, block + n);
-    if (data.size() < 12 || std::memcmp(data.data(), "RIFF", 4) || std::memcmp(&data[8], "AVI ", 4)) {
-        std::fclose(file);
-        return false;
+    // Only a regular file is ever opened: opening a device or a FIFO can block or act.
+    struct stat before;
+    if (stat(path.c_str(), &before) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? kFileNotFound : PLEXO_E_FAIL;
+    if (!S_ISREG(before.st_mode))
+        return kInvalidData;
+    int fd = open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st;
+        if (error == ENOENT)
+            return kFileNotFound;
+        if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return kInvalidData;
+        return error == EACCES || error == EPERM || error == EROFS ? kAccessDenied : PLEXO_E_FAIL;
     }
-
-    // Top-level lists: the header list with its streams, then the movie list.
-    std::vector<Stream> streams;
-    size_t avihOffset = 0, moviOffset = 0;
-    for (size_t pos = 12; pos + 8 <= data.size() && !moviOffset;) {
-        const uint32_t size = le32(&data[pos + 4]);
-        const bool isList = !std::memcmp(&data[pos], "LIST", 4) && pos + 12 <= data.size();
-        if (isList && !std::memcmp(&data[pos + 8], "movi", 4)) {
-            moviOffset = pos;
-            break;
-        }
-        if (isList && !std::memcmp(&data[pos + 8], "hdrl", 4)) {
-            const size_t end = std::min(data.size(), size_t(pos) + 8 + size);
-            for (size_t p = pos + 12; p + 8 <= end;) {
-                const uint32_t s = le32(&data[p + 4]);
-                if (!std::memcmp(&data[p], "avih", 4)) {
-                    avihOffset = p + 8;
-                } else if (!std::memcmp(&data[p], "LIST", 4) && !std::memcmp(&data[p + 8], "strl", 4)) {
-                    Stream stream;
-                    for (size_t q = p + 12; q + 8 <= p + 8 + s && q + 8 <= end;) {
-                        const uint32_t qs = le32(&data[q + 4]);
-                        if (!std::memcmp(&data[q], "strh", 4) && q + 12 <= end) {
-                            stream.strhOffset = q + 8;
-                            stream.video = !std::memcmp(&data[q + 8], "vids", 4);
-                        } else if (!std::memcmp(&data[q], "strf", 4) && !stream.video
-                                   && q + 8 + 14 <= end) {
-                            stream.blockAlign = std::max<uint32_t>(1, data[q + 8 + 12]
-                                                                       | data[q + 8 + 13] << 8);
-                        }
-                        q += 8 + qs + (qs & 1);
-                    }
-                    streams.push_back(stream);
-                    p += 8 + s + (s & 1);
-                    continue;
-                }
-                p += 8 + s + (s & 1);
-            }
-        }
-        pos += 8 + size + (size & 1);
-    }
-    if (!moviOffset) {
-        std::fclose(file);
-        return false;
-    }
-
-    // Complete chunks of the movie list; a torn one ends it.
-    std::vector<uint8_t> index;
-    size_t end = moviOffset + 12;
-    while (end + 8 <= data.size()) {
-        const uint32_t size = le32(&data[end + 4]);
-        const size_t next = end + 8 + size + (size & 1);
-        if (next > data.size() || !std::memcmp(&data[end], "idx1", 4))
-            break;
-        const bool streamChunk = data[end] >= '0' && data[end] <= '9' && data[end + 1] >= '0'
-                                 && data[end + 1] <= '9';
-        const unsigned streamNumber = (data[end] - '0') * 10 + (data[end + 1] - '0');
-        if (!streamChunk || streamNumber >= streams.size()) {
-            end = next; // padding or list chunks carry no frames
-            continue;
-        }
-        streams[streamNumber].chunks++;
-        streams[streamNumber].bytes += size;
-        uint8_t entry[16];
-        std::memcpy(entry, &data[end], 4);
-        put32(entry + 4, 0x10); // key frame
-        put32(entry + 8, uint32_t(end - (moviOffset + 8)));
-        put32(entry + 12, size);
-        index.insert(index.end(), entry, entry + 16);
-        end = next;
-    }
-
-    // Headers first: they rewrite bytes the file already has.
-    uint8_t word[4];
-    auto writeAt = [&](size_t offset, uint32_t value) {
-        put32(word, value);
-        return std::fseek(file, long(offset), SEEK_SET) == 0 && std::fwrite(word, 1, 4, file) == 4;
-    };
-    bool ok = writeAt(moviOffset + 4, uint32_t(end - moviOffset - 8));
-    for (const Stream &stream : streams) {
-        if (!stream.strhOffset)
-            continue;
-        const uint32_t length = stream.video ? stream.chunks : uint32_t(stream.bytes / stream.blockAlign);
-        ok = writeAt(stream.strhOffset + 32, length) && ok;
-        if (stream.video && avihOffset)
-            ok = writeAt(avihOffset + 16, stream.chunks) && ok;
-    }
-    std::fflush(file);
-    ok = ftruncate(fileno(file), off_t(end)) == 0 && ok;
-
-    // The index only when it fits; without it players scan the movie list.
-    bool indexed = false;
-    if (std::fseek(file, long(end), SEEK_SET) == 0) {
-        uint8_t header[8] = {'i', 'd', 'x', '1'};
-        put32(header + 4, uint32_t(index.size()));
-        indexed = std::fwrite(header, 1, 8, file) == 8
-                  && std::fwrite(index.data(), 1, index.size(), file) == index.size()
-                  && std::fflush(file) == 0;
-    }
-    const size_t total = indexed ? end + 8 + index.size() : end;
-    if (!indexed) {
-        std::clearerr(file);
-        ok = ftruncate(fileno(file), off_t(end)) == 0 && ok;
-    }
-    if (avihOffset) {
-        const uint32_t flags = le32(&data[avihOffset + 12]);
-        ok = writeAt(avihOffset + 12, indexed ? flags | 0x10 : flags & ~0x30u) && ok;
-    }
-    ok = writeAt(4, uint32_t(total - 8)) && ok;
-    ok = std::fclose(file) == 0 && ok;
-    return ok;
+    struct stat st;
+    PlexoResult result;
+    if (fstat(fd, &st) != 0)
+        result = PLEXO_E_FAIL;
+    else if (!S_ISREG(st.st_mode) || st.st_ino != before.st_ino || st.st_dev != before.st_dev)
+        result = kInvalidData;
+    else if (!ownClosedFile && openedElsewhere(fd, st))
+        result = kInUse;
+    else
+        result = rewrite(fd, uint64_t(st.st_size));
+    close(fd);
+    if (result != PLEXO_S_OK)
+        logLine("RepairVideoFile %s: hr = 0x%.8X", path.c_str(), unsigned(result));
+    return result;
 }
 
 } // namespace plexo
+
+extern "C" {
+
+PLEXO_API int RepairVideoFile(const char *path)
+{
+    if (!path || !*path)
+        return PLEXO_E_POINTER;
+    return plexo::repairAviFile(path, false);
+}
+
+} // extern "C"

@@ -211,8 +211,11 @@ PLEXO_API PlexoResult BreakPinConnection(void)
         {g_pAVIDecompressor, "src", "g_pAVIDecompressor g_pGraph->Disconnect fail !!"},
         {g_pVMR, nullptr, "g_pVMR g_pGraph->Disconnect fail !!"},
     };
-    if (g_pGraph)
+    if (g_pGraph) {
+        finaliseRecording(); // its frames come through these links
         stopGraph();
+    }
+    PlexoResult last = PLEXO_S_OK;
     for (const Entry &entry : entries) {
         if (!entry.element)
             continue;
@@ -225,6 +228,7 @@ PLEXO_API PlexoResult BreakPinConnection(void)
             if (GstPad *peer = gst_pad_get_peer(pad)) {
                 const gboolean ok = GST_PAD_IS_SRC(pad) ? gst_pad_unlink(pad, peer)
                                                          : gst_pad_unlink(peer, pad);
+                last = ok ? PLEXO_S_OK : PLEXO_E_FAIL;
                 if (!ok)
                     logLine("%s", entry.failure);
                 gst_object_unref(peer);
@@ -232,7 +236,7 @@ PLEXO_API PlexoResult BreakPinConnection(void)
             gst_object_unref(pad);
         }
     }
-    return PLEXO_S_OK;
+    return last;
 }
 
 } // extern "C"

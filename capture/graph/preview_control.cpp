@@ -196,12 +196,19 @@ PLEXO_API PlexoResult OnHandleGraphEvent(void)
             gst_message_parse_error(message, &error, nullptr);
             const bool deviceLost = isFromSource(message);
             const bool recording = isRecordingMessage(message);
+            if (recording && recordingFailureReported()) {
+                g_clear_error(&error);
+                gst_message_unref(message);
+                continue;
+            }
             // The recording's first error names the cause; the ones that
             // follow it through the branch only echo it.
             if (!deviceLost && !(recording && remembered != PLEXO_S_OK))
                 remembered = resultForError(error);
             logLine("hr = 0x%.8X", unsigned(deviceLost ? 0 : resultForError(error)));
             g_clear_error(&error);
+            if (recording)
+                noteRecordingFailureReported();
             if (recording || deviceLost)
                 finaliseRecording(); // keep what was written playable
             gst_message_unref(message);
@@ -210,6 +217,12 @@ PLEXO_API PlexoResult OnHandleGraphEvent(void)
             continue;
         }
         gst_message_unref(message);
+    }
+    if (remembered == PLEXO_S_OK && recordingBranchBroken()) {
+        logLine("hr = 0x%.8X", unsigned(PLEXO_E_FAIL));
+        remembered = PLEXO_E_FAIL;
+        noteRecordingFailureReported();
+        finaliseRecording();
     }
     return remembered;
 }

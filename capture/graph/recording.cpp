@@ -15,12 +15,17 @@
 
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <cwchar>
+#include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -64,18 +69,35 @@ bool g_branchFailed = false;
 // the Smart Tee still sends it, so its error never reaches the camera's
 // thread and the preview goes on.
 std::atomic<bool> g_branchBroken{false};
+// The event poll has reported this recording's failure (under the graph lock).
+bool g_failureReported = false;
 
-bool isBranchElementName(const char *name)
+// The elements of the current recording, or of the last one until the next
+// start: errors they post, even after the branch left the graph, are the
+// recording's. Read on streaming threads, hence the lock.
+std::mutex g_elementsMutex;
+std::vector<GstObject *> g_branchElements; // each with a reference of its own
+
+void rememberBranchElements(std::initializer_list<GstElement *> elements)
 {
-    for (const char *branchName : {"AVI Mux", "File Writer", "Capture Queue", "Video Codec",
-                                   "Audio Queue", "Audio Codec", "Audio Capture Sources"})
-        if (name && !std::strcmp(name, branchName))
-            return true;
-    return false;
+    std::lock_guard lock(g_elementsMutex);
+    for (GstObject *old : g_branchElements)
+        gst_object_unref(old);
+    g_branchElements.clear();
+    for (GstElement *element : elements)
+        if (element)
+            g_branchElements.push_back(GST_OBJECT(gst_object_ref(element)));
+}
+
+bool isBranchElement(GstObject *object)
+{
+    std::lock_guard lock(g_elementsMutex);
+    return std::find(g_branchElements.begin(), g_branchElements.end(), object)
+           != g_branchElements.end();
 }
 
 
-Branch *g_branch = nullptr;
+std::unique_ptr<Branch> g_branch; // the recording in progress, under the graph lock
 GstElement *g_pAudioSource = nullptr;
 
 GstPadProbeReturn gateProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
@@ -113,6 +135,64 @@ GstPadProbeReturn answerAllocation(GstPad *, GstPadProbeInfo *info, gpointer)
                                                          : GST_PAD_PROBE_OK;
 }
 
+// The branch's first pad: a failure downstream of it (an encoder that cannot
+// take the stream, a writer that stopped) ends the recording, never the
+// camera's stream that also feeds the preview.
+GstPadChainFunction g_queueChain = nullptr;
+GstPadChainListFunction g_queueChainList = nullptr;
+
+GstFlowReturn absorbed(GstFlowReturn result)
+{
+    if (result == GST_FLOW_OK || result == GST_FLOW_FLUSHING)
+        return result;
+    g_branchBroken = true;
+    std::lock_guard lock(g_closeMutex);
+    g_closed.notify_all();
+    return GST_FLOW_OK;
+}
+
+GstFlowReturn firewallChain(GstPad *pad, GstObject *parent, GstBuffer *buffer)
+{
+    if (g_branchBroken.load()) {
+        gst_buffer_unref(buffer);
+        return GST_FLOW_OK;
+    }
+    return absorbed(g_queueChain(pad, parent, buffer));
+}
+
+GstFlowReturn firewallChainList(GstPad *pad, GstObject *parent, GstBufferList *list)
+{
+    if (g_branchBroken.load()) {
+        gst_buffer_list_unref(list);
+        return GST_FLOW_OK;
+    }
+    return absorbed(g_queueChainList(pad, parent, list));
+}
+
+void addFirewall(GstElement *queue)
+{
+    GstPad *pad = gst_element_get_static_pad(queue, "sink");
+    g_queueChain = GST_PAD_CHAINFUNC(pad);
+    g_queueChainList = GST_PAD_CHAINLISTFUNC(pad);
+    if (g_queueChain)
+        gst_pad_set_chain_function(pad, firewallChain);
+    if (g_queueChainList)
+        gst_pad_set_chain_list_function(pad, firewallChainList);
+    gst_object_unref(pad);
+}
+
+// Set when the branch's first frame reaches the multiplexer.
+std::atomic<bool> g_branchFlowing{false};
+
+GstPadProbeReturn noteFlowing(GstPad *, GstPadProbeInfo *, gpointer)
+{
+    if (!g_branchFlowing.exchange(true)) {
+        std::lock_guard lock(g_closeMutex);
+        g_closed.notify_all();
+    }
+    return GST_PAD_PROBE_OK;
+}
+
 void addGate(GstElement *element, Gate *gate)
 {
     GstPad *pad = gst_element_get_static_pad(element, "sink");
@@ -123,9 +203,11 @@ void addGate(GstElement *element, Gate *gate)
 
 void removeBranchElements(Branch *b)
 {
-    for (GstElement *e : {g_pAudioSource, b->queue, b->decoder, b->convert, b->codec, b->mux,
-                          b->sink, b->audioQueue, b->audioConvert, b->audioResample,
-                          b->audioCodec}) {
+    // Downstream first: a sink left waiting for preroll (a paused graph) holds
+    // its upstream streaming thread, and stopping that thread would wait for ever.
+    for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
+                          b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue,
+                          g_pAudioSource}) {
         if (!e)
             continue;
         gst_element_set_state(e, GST_STATE_NULL);
@@ -135,13 +217,22 @@ void removeBranchElements(Branch *b)
     g_pAudioSource = nullptr;
 }
 
-// Takes out a branch that never received data.
-void abandonBranch(Branch *b)
+// A start that failed, or a disk full from the first byte, leaves no empty
+// file behind (the file writer truncated or created it).
+void removeIfEmpty(const std::string &path, ino_t ours)
 {
-    removeBranchElements(b);
-    if (g_branch == b)
-        g_branch = nullptr;
-    delete b;
+    struct stat st;
+    if (!path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0
+        && (!ours || st.st_ino == ours))
+        unlink(path.c_str());
+}
+
+// Takes out a branch whose start failed.
+PlexoResult abandonBranch(std::unique_ptr<Branch> b)
+{
+    removeBranchElements(b.get());
+    removeIfEmpty(b->path, b->inode);
+    return PLEXO_E_FAIL;
 }
 
 bool teeCarriesJpeg()
@@ -160,14 +251,30 @@ bool teeCarriesJpeg()
 
 enum class Variant { Immediate, Uvc, Plover };
 
-PlexoResult startCapture(Variant variant, const wchar_t *file, const char *videoCodec,
-                         const char *audioDevice)
+constexpr size_t kMaxPathCharacters = 255;
+// How long a start waits to see the branch take the stream or fail.
+constexpr auto kStartCheck = std::chrono::seconds(3);
+
+bool teeIsFed()
 {
-    std::lock_guard lock(graphMutex());
-    if (!file || !g_pGraph || !g_pSmartTee)
-        return file ? PLEXO_E_FAIL : PLEXO_E_POINTER;
-    finaliseRecording();
-    auto *b = new Branch;
+    GstPad *sink = gst_element_get_static_pad(g_pSmartTee, "sink");
+    const bool fed = sink && gst_pad_is_linked(sink);
+    if (sink)
+        gst_object_unref(sink);
+    if (!fed || !g_pSrcFilter)
+        return false;
+    GstPad *source = gst_element_get_static_pad(g_pSrcFilter, "src");
+    const bool linked = source && gst_pad_is_linked(source);
+    if (source)
+        gst_object_unref(source);
+    return linked;
+}
+
+// The queue, multiplexer and file writer, in the graph and linked, with the
+// probes that watch them; null when they cannot be made.
+std::unique_ptr<Branch> makeBranch(const std::string &path)
+{
+    auto b = std::make_unique<Branch>();
     b->mux = gst_element_factory_make("avimux", "AVI Mux");
     b->sink = gst_element_factory_make("filesink", "File Writer");
     b->queue = gst_element_factory_make("queue", "Capture Queue");
@@ -176,138 +283,149 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
         for (GstElement *e : {b->mux, b->sink, b->queue})
             if (e)
                 gst_object_unref(gst_object_ref_sink(e));
-        delete b;
-        return PLEXO_E_FAIL;
+        return nullptr;
     }
-    b->path = wideToUtf8(file, 255);
+    b->path = path;
     g_object_set(b->sink, "location", b->path.c_str(), "async", FALSE, nullptr);
-    {
-        std::lock_guard closeLock(g_closeMutex);
-        g_eosReached = false;
-        g_branchFailed = false;
-        g_branchBroken = false;
-    }
     g_object_set(b->queue, "max-size-buffers", 0, "max-size-bytes", 0, "max-size-time",
                  guint64(3 * GST_SECOND), nullptr);
     gst_bin_add_many(GST_BIN(g_pGraph), b->queue, b->mux, b->sink, nullptr);
-    g_branch = b;
     GstPad *sinkPad = gst_element_get_static_pad(b->sink, "sink");
-    gst_pad_add_probe(sinkPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, eosProbe, b, nullptr);
+    gst_pad_add_probe(sinkPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, eosProbe, nullptr, nullptr);
     gst_object_unref(sinkPad);
     gst_element_link(b->mux, b->sink);
+    addFirewall(b->queue);
     addGate(b->queue, &b->videoGate);
+    return b;
+}
 
-    if (videoCodec) {
-        b->codec = createCompressor(CompressorKind::Video, videoCodec, "Video Codec");
-        if (!b->codec)
+// Queue → [decoder → converter → encoder] → multiplexer's video input.
+bool buildVideoBranch(Branch &b, const char *videoCodec)
+{
+    // A name not offered (the stored default "Microsoft Video 1" among them)
+    // records compressed all the same: raw video only when no name is given.
+    Compressor compressor;
+    if (videoCodec && findCompressor(CompressorKind::Video, videoCodec, &compressor)) {
+        if (!compressor.automatic || !teeCarriesJpeg())
+            b.codec = makeCompressor(compressor, "Video Codec");
+        if (!b.codec && !compressor.automatic)
             logLine("***** Get Video Codec Filter fail! *****");
+    } else if (videoCodec) {
+        logLine("***** Get Video Codec Filter fail! *****");
     }
     // The multiplexer's video input, asked for by name (a plain link can take an audio input).
-    GstPad *muxVideo = gst_element_request_pad_simple(b->mux, "video_%u");
-    GstElement *last = b->queue;
+    GstPad *muxVideo = gst_element_request_pad_simple(b.mux, "video_%u");
+    if (muxVideo)
+        gst_pad_add_probe(muxVideo, GST_PAD_PROBE_TYPE_BUFFER, noteFlowing, nullptr, nullptr);
+    GstElement *last = b.queue;
     bool linked = true;
-    if (b->codec) {
-        if (!addToGraph(b->codec)) {
+    if (b.codec) {
+        if (!addToGraph(b.codec)) {
             logLine("***** Add Video Codec Filter fail! *****");
-            b->codec = nullptr;
-            abandonBranch(b);
-            return PLEXO_E_FAIL;
+            gst_object_unref(gst_object_ref_sink(b.codec));
+            b.codec = nullptr;
+            if (muxVideo)
+                gst_object_unref(muxVideo);
+            return false;
         }
         // The encoder takes raw frames: decode the camera's JPEG first.
-        b->convert = gst_element_factory_make("videoconvert", nullptr);
-        addToGraph(b->convert);
+        b.convert = gst_element_factory_make("videoconvert", "Capture Convert");
+        addToGraph(b.convert);
         if (teeCarriesJpeg()) {
-            b->decoder = kestrix::capture::createJpegDecoder(nullptr);
-            addToGraph(b->decoder);
-            linked = gst_element_link_many(b->queue, b->decoder, b->convert, b->codec, nullptr);
+            b.decoder = kestrix::capture::createJpegDecoder("Capture Decoder");
+            addToGraph(b.decoder);
+            linked = gst_element_link_many(b.queue, b.decoder, b.convert, b.codec, nullptr);
         } else {
-            linked = gst_element_link_many(b->queue, b->convert, b->codec, nullptr);
+            linked = gst_element_link_many(b.queue, b.convert, b.codec, nullptr);
         }
         if (!linked)
             logLine("***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
-        last = b->codec;
+        last = b.codec;
     }
     if (linked) {
         GstPad *lastSrc = gst_element_get_static_pad(last, "src");
         linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
         gst_object_unref(lastSrc);
         if (!linked)
-            logLine(b->codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
-                             : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+            logLine(b.codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
+                            : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
     }
     if (muxVideo)
         gst_object_unref(muxVideo);
-    if (!linked) {
-        abandonBranch(b);
-        return PLEXO_E_FAIL;
-    }
+    return linked;
+}
 
-    if (audioDevice) {
-        g_pAudioSource = createAudioSource(audioDevice, "Audio Capture Sources");
-        if (!g_pAudioSource || !addToGraph(g_pAudioSource)) {
-            if (g_pAudioSource)
-                gst_object_unref(gst_object_ref_sink(g_pAudioSource));
-            g_pAudioSource = nullptr;
-            abandonBranch(b);
-            return PLEXO_E_FAIL;
-        }
-        b->audioCodec = createCompressor(CompressorKind::Audio, "GSM 6.10", "Audio Codec");
-        if (!b->audioCodec)
-            logLine("***** Get Audio Codec Filter fail! *****"); // recorded uncompressed
-        b->audioQueue = gst_element_factory_make("queue", "Audio Queue");
-        b->audioConvert = gst_element_factory_make("audioconvert", nullptr);
-        b->audioResample = gst_element_factory_make("audioresample", nullptr);
-        gst_bin_add_many(GST_BIN(g_pGraph), b->audioQueue, b->audioConvert, b->audioResample,
-                         nullptr);
-        GstElement *audioLast = b->audioResample;
-        bool audioLinked = gst_element_link(g_pAudioSource, b->audioQueue)
-                           && gst_element_link_many(b->audioQueue, b->audioConvert,
-                                                    b->audioResample, nullptr);
-        if (b->audioCodec) {
-            addToGraph(b->audioCodec);
-            audioLinked = audioLinked && gst_element_link(b->audioResample, b->audioCodec);
-            if (!audioLinked)
-                logLine("***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
-            audioLast = b->audioCodec;
-        }
-        GstPad *muxAudio = gst_element_request_pad_simple(b->mux, "audio_%u");
-        GstPad *convertSrc = gst_element_get_static_pad(audioLast, "src");
-        audioLinked = audioLinked && muxAudio
-                      && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
-        if (!audioLinked && b->audioCodec)
-            logLine("***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
-        gst_object_unref(convertSrc);
-        if (muxAudio)
-            gst_object_unref(muxAudio);
-        if (!audioLinked) {
-            abandonBranch(b);
-            return PLEXO_E_FAIL;
-        }
-        addGate(b->audioQueue, &b->audioGate);
+// Audio source → queue → converter → resampler → [encoder] → multiplexer's audio input.
+bool buildAudioBranch(Branch &b, const char *audioDevice)
+{
+    g_pAudioSource = createAudioSource(audioDevice, "Audio Capture Sources");
+    if (!g_pAudioSource || !addToGraph(g_pAudioSource)) {
+        if (g_pAudioSource)
+            gst_object_unref(gst_object_ref_sink(g_pAudioSource));
+        g_pAudioSource = nullptr;
+        return false;
     }
+    b.audioCodec = createCompressor(CompressorKind::Audio, "GSM 6.10", "Audio Codec");
+    if (!b.audioCodec)
+        logLine("***** Get Audio Codec Filter fail! *****"); // recorded uncompressed
+    b.audioQueue = gst_element_factory_make("queue", "Audio Queue");
+    b.audioConvert = gst_element_factory_make("audioconvert", nullptr);
+    b.audioResample = gst_element_factory_make("audioresample", nullptr);
+    gst_bin_add_many(GST_BIN(g_pGraph), b.audioQueue, b.audioConvert, b.audioResample, nullptr);
+    GstElement *audioLast = b.audioResample;
+    bool audioLinked = gst_element_link(g_pAudioSource, b.audioQueue)
+                       && gst_element_link_many(b.audioQueue, b.audioConvert, b.audioResample,
+                                                nullptr);
+    if (b.audioCodec) {
+        addToGraph(b.audioCodec);
+        audioLinked = audioLinked && gst_element_link(b.audioResample, b.audioCodec);
+        if (!audioLinked)
+            logLine("***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
+        audioLast = b.audioCodec;
+    }
+    GstPad *muxAudio = gst_element_request_pad_simple(b.mux, "audio_%u");
+    GstPad *convertSrc = gst_element_get_static_pad(audioLast, "src");
+    audioLinked = audioLinked && muxAudio && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
+    if (!audioLinked && b.audioCodec)
+        logLine("***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
+    gst_object_unref(convertSrc);
+    if (muxAudio)
+        gst_object_unref(muxAudio);
+    if (audioLinked)
+        addGate(b.audioQueue, &b.audioGate);
+    return audioLinked;
+}
 
+// The stream-start controls of the variants.
+void armGates(Branch &b, Variant variant)
+{
     switch (variant) {
     case Variant::Immediate:
         break;
     case Variant::Uvc:
-        b->audioGate.startAt = 10 * GST_SECOND;
-        b->videoGate.startAt = kHeld;
+        b.audioGate.startAt = 10 * GST_SECOND;
+        b.videoGate.startAt = kHeld;
         break;
     case Variant::Plover:
-        b->audioGate.startAt = 12 * GST_SECOND;
-        b->videoGate.startAt = 12 * GST_SECOND;
+        b.audioGate.startAt = 12 * GST_SECOND;
+        b.videoGate.startAt = 12 * GST_SECOND;
         break;
     }
+}
+
+// Lets the camera's frames and the sound in; false when the branch cannot
+// take them.
+bool runBranch(Branch &b, Variant variant)
+{
     // Everything downstream runs before the camera's frames and the sound
     // are let in, so no element meets data in the wrong state.
-    for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
-                          b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue})
+    for (GstElement *e : {b.sink, b.mux, b.codec, b.convert, b.decoder, b.queue, b.audioCodec,
+                          b.audioResample, b.audioConvert, b.audioQueue})
         if (e)
             gst_element_sync_state_with_parent(e);
-    if (connectTeeOutput(0, b->queue) != PLEXO_S_OK) {
+    if (connectTeeOutput(0, b.queue) != PLEXO_S_OK) {
         logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
-        abandonBranch(b);
-        return PLEXO_E_FAIL;
+        return false;
     }
     if (g_pAudioSource)
         gst_element_sync_state_with_parent(g_pAudioSource);
@@ -315,9 +433,61 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     gst_element_get_state(g_pGraph, &current, nullptr, 0);
     if (current == GST_STATE_PLAYING || runGraph(5000) == PLEXO_S_OK)
         g_PreviewState = 3;
+    // An encoder that cannot take the stream fails as soon as it meets it:
+    // the start reports that instead of a recording that writes nothing. A
+    // held stream has no frame to show it yet; the event poll reports it later.
+    std::unique_lock closeLock(g_closeMutex);
+    if (variant == Variant::Immediate)
+        g_closed.wait_for(closeLock, kStartCheck,
+                          [] { return g_branchFailed || g_branchBroken || g_branchFlowing; });
+    if (g_branchFailed || g_branchBroken) {
+        logLine("***** Connect g_pVideoCodec <-> g_pAviMux fail! *****");
+        return false;
+    }
+    return true;
+}
+
+PlexoResult startCapture(Variant variant, const wchar_t *file, const char *videoCodec,
+                         const char *audioDevice)
+{
+    std::lock_guard lock(graphMutex());
+    if (!file)
+        return PLEXO_E_POINTER;
+    // A longer path would be cut short: a file under a name nobody asked for.
+    const size_t length = wcslen(file);
+    if (length == 0 || length > kMaxPathCharacters) {
+        logLine("***** SetOutputFileName fail! *****");
+        return PLEXO_E_INVALIDARG;
+    }
+    finaliseRecording();
+    // Without a chain from the camera into the Smart Tee nothing would reach the file.
+    if (!g_pGraph || !g_pSmartTee || !teeIsFed()) {
+        logLine("***** SetOutputFileName fail! *****");
+        return PLEXO_E_FAIL;
+    }
+    {
+        std::lock_guard closeLock(g_closeMutex);
+        g_eosReached = false;
+        g_branchFailed = false;
+        g_branchBroken = false;
+        g_branchFlowing = false;
+    }
+    g_failureReported = false;
+    std::unique_ptr<Branch> b = makeBranch(wideToUtf8(file, kMaxPathCharacters));
+    if (!b)
+        return PLEXO_E_FAIL;
+    if (!buildVideoBranch(*b, videoCodec) || (audioDevice && !buildAudioBranch(*b, audioDevice)))
+        return abandonBranch(std::move(b));
+    armGates(*b, variant);
+    rememberBranchElements({b->queue, b->decoder, b->convert, b->codec, b->mux, b->sink,
+                            b->audioQueue, b->audioConvert, b->audioResample, b->audioCodec,
+                            g_pAudioSource});
+    if (!runBranch(*b, variant))
+        return abandonBranch(std::move(b));
     struct stat st;
     if (stat(b->path.c_str(), &st) == 0)
         b->inode = st.st_ino;
+    g_branch = std::move(b);
     return PLEXO_S_OK;
 }
 
@@ -325,12 +495,19 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
 
 void finaliseRecording()
 {
-    Branch *b = g_branch;
+    const std::unique_ptr<Branch> b = std::move(g_branch);
     if (!b)
         return;
-    g_branch = nullptr;
     b->videoGate.startAt = 0; // let the end-of-stream through a held stream's gate
     b->audioGate.startAt = 0;
+    // In a paused or stopped graph the end-of-stream would wait in the file
+    // writer for a preroll that never comes: the branch runs on its own to
+    // close the file (the writer needs no clock).
+    if (!g_pGraph || GST_STATE(g_pGraph) != GST_STATE_PLAYING)
+        for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
+                              b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue})
+            if (e)
+                gst_element_set_state(e, GST_STATE_PLAYING);
     GstPad *queueSink = gst_element_get_static_pad(b->queue, "sink");
     if (GstPad *teePad = gst_pad_get_peer(queueSink)) {
         gst_pad_unlink(teePad, queueSink);
@@ -356,11 +533,11 @@ void finaliseRecording()
         g_closed.wait_for(lock, kCloseTimeout, [] { return g_eosReached || g_branchFailed; });
         closedCleanly = g_eosReached && !g_branchFailed;
     }
-    removeBranchElements(b);
+    removeBranchElements(b.get());
+    removeIfEmpty(b->path, b->inode); // a disk full from the start: nothing to keep
     // A full disk or a stalled writer leaves the headers unfinished: mend them.
     if (!closedCleanly && !repairAvi(b->path))
         logLine("recording: %s could not be made playable", b->path.c_str());
-    delete b;
 }
 
 void releaseAudioSource()
@@ -378,9 +555,24 @@ void noteRecordingError(GstMessage *message)
     g_closed.notify_all();
 }
 
+void noteRecordingFailureReported()
+{
+    g_failureReported = true;
+}
+
+bool recordingFailureReported()
+{
+    return g_failureReported;
+}
+
+bool recordingBranchBroken()
+{
+    return g_branch && g_branchBroken.load();
+}
+
 PlexoResult recordingFileProblem()
 {
-    const Branch *b = g_branch;
+    const Branch *b = g_branch.get();
     if (!b || !b->inode)
         return PLEXO_S_OK;
     struct stat st;
@@ -393,7 +585,7 @@ PlexoResult recordingFileProblem()
 
 bool isRecordingMessage(GstMessage *message)
 {
-    return isBranchElementName(GST_OBJECT_NAME(GST_MESSAGE_SRC(message)));
+    return isBranchElement(GST_MESSAGE_SRC(message));
 }
 
 } // namespace plexo
@@ -425,7 +617,7 @@ PLEXO_API PlexoResult StartRecordVideo(void)
     Branch *b;
     {
         std::lock_guard lock(graphMutex());
-        b = g_branch;
+        b = g_branch.get();
         if (!b) {
             logLine("pInPin1 QueryInterface IID_IAMStreamControl fail !!! ");
             return PLEXO_E_FAIL;
@@ -434,29 +626,8 @@ PLEXO_API PlexoResult StartRecordVideo(void)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::lock_guard lock(graphMutex());
-    if (g_branch == b)
+    if (g_branch.get() == b)
         b->audioGate.startAt = 0;
-    return PLEXO_S_OK;
-}
-
-PLEXO_API PlexoResult GetCategoryInfo(PlexoCategoryInfo *table, int *count)
-{
-    static const PlexoGuid guids[6] = {
-        PLEXO_CATEGORY_AUDIO_CAPTURE_SOURCES, PLEXO_CATEGORY_AUDIO_COMPRESSORS,
-        PLEXO_CATEGORY_AUDIO_RENDERERS,       PLEXO_CATEGORY_ALL_FILTERS,
-        PLEXO_CATEGORY_VIDEO_CAPTURE_SOURCES, PLEXO_CATEGORY_VIDEO_COMPRESSORS,
-    };
-    static const char *const names[6] = {"Audio Capture Sources", "Audio Compressors",
-                                         "Audio Renderers",       "DirectShow Filters",
-                                         "Video Capture Sources", "Video Compressors"};
-    if (!table || !count)
-        return PLEXO_E_POINTER;
-    for (int i = 0; i < 6; ++i) {
-        table[i].category = &guids[i];
-        std::memset(table[i].name, 0, sizeof table[i].name);
-        copyBounded(table[i].name, sizeof table[i].name, names[i]);
-    }
-    *count = 6;
     return PLEXO_S_OK;
 }
 

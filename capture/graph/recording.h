@@ -17,6 +17,13 @@ void releaseAudioSource();
 // 0x80070002 when the file being recorded was removed, 0x800703EE when
 // another file took its name, else 0.
 PlexoResult recordingFileProblem();
+// True when the branch stopped taking frames (its encoder or writer failed,
+// with or without an error message of its own).
+bool recordingBranchBroken();
+// The event poll reports a recording's failure once; what its other elements
+// post about it afterwards only echoes it. Cleared by the next start.
+void noteRecordingFailureReported();
+bool recordingFailureReported();
 // Called as each error is posted (any thread): a failed branch is then
 // neither waited for nor fed any more.
 void noteRecordingError(GstMessage *message);

@@ -149,6 +149,18 @@ extern "C" {
 PLEXO_API PlexoResult SetStreamFormat(int formatIndex, int fps)
 {
     std::lock_guard lock(plexo::graphMutex());
+    // Swapping the source under a built chain left a graph that never ran
+    // again: the format is chosen before the chain is built.
+    if (plexo::g_pSrcFilter) {
+        GstPad *pad = gst_element_get_static_pad(plexo::g_pSrcFilter, "src");
+        const bool linked = pad && gst_pad_is_linked(pad);
+        if (pad)
+            gst_object_unref(pad);
+        if (linked) {
+            logLine("g_pConfig->SetFormat fail");
+            return PlexoResult(0x80040224); // not stopped: the chain holds the format
+        }
+    }
     return plexo::selectStreamFormat(formatIndex, fps, false, false);
 }
 

@@ -139,7 +139,9 @@ PLEXO_API PlexoResult GetDirectXObject_VMR7(PlexoWindowId notifyWindow, PlexoWin
 PLEXO_API PlexoResult ReleaseDirectXObject(void);
 /* Removes every element of the graph and drops the recording's audio source. 0. */
 PLEXO_API PlexoResult ReleaseDirectXObject_Audio(void);
-/* Stops the graph and unlinks the camera, Smart Tee, decoders and renderer. 0. */
+/* Closes a recording, stops the graph and unlinks the camera, Smart Tee,
+   decoders and renderer. Returns the last unlink's result: 0, or
+   PLEXO_E_FAIL when it failed (0 when nothing was linked). */
 PLEXO_API PlexoResult BreakPinConnection(void);
 
 /* ---- Preview and formats -------------------------------------------------- */
@@ -178,7 +180,9 @@ PLEXO_API PlexoResult PauseStream(void);
    *state; 0 or the error of the state change. */
 PLEXO_API PlexoResult ChangePreviewState(int stop, int *state);
 /* Chooses format formatIndex at fps (100: its own rate) for the camera
-   source; 0 or PLEXO_E_FAIL. */
+   source, before a preview chain is built; 0, PLEXO_E_FAIL, or 0x80040224
+   once a chain is built (release the graph and build it again to change the
+   format). */
 PLEXO_API PlexoResult SetStreamFormat(int formatIndex, int fps);
 /* Writes the number of formats to *count and format formatIndex as
    "MJPG,1024x768" (or "Invalid" for an unusual width; at most 28 characters)
@@ -201,8 +205,10 @@ PLEXO_API void VideoWindow_Hide(void);
 PLEXO_API PlexoResult RepaintFullScreenVideo(void);
 /* Collects the graph's pending errors: returns the last one's code
    (0x80070070 disk full, 0x80070002 file cannot be opened, 0x800703EE the
-   file went away, PLEXO_E_FAIL otherwise) or 0; stops at a lost camera.
-   A recording hit by an error or a lost camera is closed properly.
+   file went away, PLEXO_E_FAIL otherwise, also for a recording whose
+   encoder or writer stopped without an error of its own) or 0; stops at a
+   lost camera. A recording hit by an error or a lost camera is closed
+   properly, and its failure is reported once.
    PLEXO_E_POINTER without a graph. */
 PLEXO_API PlexoResult OnHandleGraphEvent(void);
 
@@ -224,13 +230,19 @@ PLEXO_API PlexoResult OnCaptureBitmap(void);
 /* ---- Recording ------------------------------------------------------------ */
 
 /* Records the Smart Tee's capture output into the AVI file (UTF-32 path of
-   at most 255 characters), through the video encoder of that friendly name
-   when given and found (else the camera's frames as they are), with sound
-   from the named audio capture source when given (uncompressed PCM).
-   StartCaptureVideo records at once; _UVC holds the video until
+   at most 255 characters), with sound from the named audio capture source
+   when given (uncompressed PCM). videoCodec: a friendly name of the "Video
+   Compressors" list; a name not in it (the default "Microsoft Video 1"
+   among them) means its first, automatic entry: the camera's own MJPEG
+   frames when the Smart Tee carries them, else JPEG encoding. Only a null
+   videoCodec records the frames as they are (raw when decoded before the
+   Smart Tee). StartCaptureVideo records at once; _UVC holds the video until
    StartRecordVideo (sound from 10 s); _Plover starts both at 12 s of stream
-   time. 0, PLEXO_E_POINTER for a null file, PLEXO_E_FAIL when the branch
-   cannot be built or the audio source is unknown. */
+   time. 0; PLEXO_E_POINTER for a null file; PLEXO_E_INVALIDARG for an empty
+   path or one over 255 characters; PLEXO_E_FAIL without a preview chain
+   feeding the Smart Tee, when the branch cannot be built, when its encoder
+   refuses the stream within 3 seconds, or for an unknown audio source. A
+   start that fails leaves no empty file behind and never stops the preview. */
 PLEXO_API PlexoResult StartCaptureVideo(const wchar_t *file, const char *videoCodec,
                                         const char *audioDevice);
 PLEXO_API PlexoResult StartCaptureVideo_UVC(const wchar_t *file, const char *videoCodec,
@@ -245,10 +257,13 @@ PLEXO_API PlexoResult StartCaptureVideo_Plover(const wchar_t *file, const char *
    libplexo_dialogs.so beside the library), PLEXO_E_POINTER for a null name. */
 PLEXO_API PlexoResult ShowCompressCodecConfiguration(PlexoWindowId owner, const char *codecName);
 
-/* One row of GetCategoryInfo's table. */
+/* One row of GetCategoryInfo's table: 132 bytes on every build. category is
+   the address of the category's PlexoGuid, kept below 4 GiB so that it fits
+   32 bits; read it as (const PlexoGuid *)(uintptr_t)row.category (0 when no
+   such memory could be had). It stays valid for the life of the process. */
 typedef struct PlexoCategoryInfo {
-    const PlexoGuid *category; /* valid for the life of the process */
-    char name[128];            /* NUL-padded */
+    uint32_t category;
+    char name[128]; /* NUL-padded */
 } PlexoCategoryInfo;
 
 /* Fills table (room for 6 rows) with the device categories and their names
@@ -264,14 +279,28 @@ PLEXO_API PlexoResult StopCaptureVideo(void);
 
 /* ---- Video files ---------------------------------------------------------- */
 
-/* Writes the picture size of a video file; 0 x 0 when it cannot be read. */
+/* Writes the size of the first picture of a video file (which a forged or
+   mixed file's header may not tell); 0 x 0 when it cannot be read. */
 PLEXO_API void GetVideoFileSize(const char *file, int *width, int *height);
 /* Decodes the first frame of a video file into frame (width x height x 4
-   bytes of BGRx, rows bottom-up; size from GetVideoFileSize). Returns 1 when
+   bytes of BGRx, rows bottom-up; size from GetVideoFileSize: the picture is
+   scaled to the size it last told for that path, so no more is ever
+   written, even when the file changed in between). Returns 1 when
    a frame was delivered, 0x80070002 for a missing file, 0x800705B4 when no
    frame came within 5 seconds, PLEXO_E_POINTER for null arguments,
    PLEXO_E_FAIL when the file does not decode. */
 PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame);
+/* Makes an AVI recording that was cut short (killed process, power loss, full
+   disk) playable: keeps its complete frames, drops a torn last one, writes
+   the true sizes and an index. Safe on any file: anything but a regular AVI
+   file it understands is left untouched. Returns 0 when the file is whole or
+   was repaired; 0x80070002 when it does not exist; 0x80070005 when it cannot
+   be written; 0x80070020 when another process (or this one) still has it
+   open, or, where that cannot be known, it changed in the last 3 seconds;
+   0x8007000D when it is not a regular AVI file this repair understands;
+   PLEXO_E_FAIL when writing failed; PLEXO_E_POINTER for a null or empty path.
+   path is UTF-8. */
+PLEXO_API int RepairVideoFile(const char *path);
 /* ---- Register access ------------------------------------------------------ */
 
 /* Vendor registers of the graph's camera: a 16-bit address and one value

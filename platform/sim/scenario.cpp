@@ -4,12 +4,59 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrix::platform::sim {
 
 namespace {
+
+// Far above any real scenario; a mistaken path (a device, a disk image) must not fill memory.
+constexpr off_t kMaxScenarioBytes = 1 << 20;
+
+// Only a regular file: a FIFO or a character device would block or never end.
+bool readScenarioFile(const std::string &path, std::string *text, std::string *error)
+{
+    // Non-blocking, so opening a FIFO with no writer returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno == ENOENT ? "no scenario named \"" + path + "\" and no such file"
+                                 : "cannot open scenario file \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    bool ok = false;
+    if (::fstat(fd, &st) != 0) {
+        *error = "cannot read scenario file \"" + path + "\": " + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        *error = "scenario \"" + path + "\" is not a regular file";
+    } else if (st.st_size > kMaxScenarioBytes) {
+        *error = "scenario file \"" + path + "\" is larger than 1 MiB";
+    } else {
+        text->clear();
+        char block[8192];
+        ssize_t n = 0;
+        while (off_t(text->size()) <= kMaxScenarioBytes
+               && (n = ::read(fd, block, sizeof block)) != 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
+            text->append(block, size_t(n));
+        }
+        if (n < 0)
+            *error = "cannot read scenario file \"" + path + "\": " + std::strerror(errno);
+        else if (off_t(text->size()) > kMaxScenarioBytes)
+            *error = "scenario file \"" + path + "\" is larger than 1 MiB"; // grew while read
+        else
+            ok = true;
+    }
+    ::close(fd);
+    return ok;
+}
 
 std::string trim(const std::string &text)
 {
@@ -275,15 +322,13 @@ bool loadScenario(const std::string &nameOrPath, Scenario *scenario, std::string
             return true;
         }
     }
-    std::ifstream file(nameOrPath);
-    if (!file) {
+    std::string text, why;
+    if (!readScenarioFile(nameOrPath, &text, &why)) {
         if (error)
-            *error = "no scenario named \"" + nameOrPath + "\" and no such file";
+            *error = why;
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!parseScenario(text.str(), scenario, error))
+    if (!parseScenario(text, scenario, error))
         return false;
     const auto slash = nameOrPath.find_last_of('/');
     scenario->name = nameOrPath.substr(slash == std::string::npos ? 0 : slash + 1);

@@ -56,7 +56,8 @@ std::unique_ptr<SimBus> SimBus::load(const std::string &nameOrPath, int *error)
     Scenario scenario;
     std::string why;
     if (!loadScenario(nameOrPath, &scenario, &why)) {
-        logLine("sim: %s", why.c_str());
+        // The user chose this scenario: say why it is not used, logging or not.
+        std::fprintf(stderr, "sim: %s\n", why.c_str());
         if (error)
             *error = -ENOENT;
         return nullptr;

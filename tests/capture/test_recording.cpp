@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Recording on the simulated cameras: each variant's file as ffprobe sees it, and cut-short files.
-#include "platform/platform.h"
-#include "platform/sim.h"
-#include "plexo.h"
+#include "recording_fixture.h"
 
+#include "platform/sim.h"
+
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,66 +22,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-struct Probe {
-    std::string streams; // codec_type:codec_name per stream, comma separated
-    double duration = 0;
-};
-
-Probe probe(const std::string &path)
-{
-    const std::string command = "ffprobe -v error -show_entries stream=codec_type,codec_name"
-                                ":format=duration -of default=nw=1 '"
-                                + path + "' 2>/dev/null";
-    Probe result;
-    FILE *pipe = popen(command.c_str(), "r");
-    char line[256];
-    std::string type;
-    while (pipe && fgets(line, sizeof line, pipe)) {
-        std::string text(line);
-        text.erase(text.find_last_not_of("\n") + 1);
-        if (text.rfind("codec_name=", 0) == 0)
-            type = text.substr(11);
-        else if (text.rfind("codec_type=", 0) == 0)
-            result.streams += (result.streams.empty() ? "" : ",") + text.substr(11) + ":" + type;
-        else if (text.rfind("duration=", 0) == 0)
-            result.duration = std::atof(text.c_str() + 9);
-    }
-    if (pipe)
-        pclose(pipe);
-    return result;
-}
-
-std::wstring wide(const std::string &text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-// A simulated camera with its preview running; the scenario's bus is installed first.
-class Recording : public testing::Test
-{
-protected:
-    void startPreview(const char *scenario, bool decodeBeforeTee)
-    {
-        int error = 0;
-        kestrix::platform::setBus(kestrix::platform::createBus("sim", scenario, &error));
-        ASSERT_EQ(GetDirectXObject(0, 0), PLEXO_S_OK);
-        const PlexoResult built = decodeBeforeTee
-                                      ? InitializePreviewVideo_SetStreamFormat(0, 30, 0, 0)
-                                      : InitializePreviewVideo_SetStreamFormat_Simple(0, 30, 0, 0);
-        ASSERT_EQ(built, PLEXO_S_OK);
-        ASSERT_EQ(StartPreviewVideo(), PLEXO_S_OK);
-    }
-    void TearDown() override
-    {
-        StopCaptureVideo();
-        StopPreviewVideo();
-        UninitializePreviewVideo();
-        ReleaseDirectXObject();
-        std::remove(path.c_str());
-    }
-    std::string path = testing::TempDir() + "plexo-recording-test.avi";
-};
 
 struct Variant {
     const char *name;
@@ -118,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         Variant{"decoded", "heron", true, nullptr, nullptr, "video:rawvideo"},
         // A compressor by its friendly name.
         Variant{"compressed", "heron", false, "JPEG image encoder", nullptr, "video:mjpeg"},
-        // A compressor that the AVI format cannot take: recorded without one.
+        // The stored default names no compressor here: the camera's JPEG frames as they are,
         Variant{"unknown_codec", "heron", false, "Microsoft Video 1", nullptr, "video:mjpeg"},
+        // or JPEG encoding where the stream was decoded: never raw video.
+        Variant{"default_decoded", "heron", true, "Microsoft Video 1", nullptr, "video:mjpeg"},
         // Sound from the webcam's microphone, uncompressed.
         Variant{"with_sound", "webcam", false, nullptr, "USB HD Webcam Microphone",
                 "video:mjpeg,audio:pcm_s16le"}),
@@ -157,7 +100,47 @@ TEST(RecordingCategories, CompressorsAreWhatTheAviFileTakes)
     ASSERT_EQ(GetCategoryInfo(table, &count), PLEXO_S_OK);
     ASSERT_EQ(count, 6);
     EXPECT_STREQ(table[5].name, "Video Compressors");
-    EXPECT_EQ(std::memcmp(table[5].category, &videoCompressors, sizeof videoCompressors), 0);
+    const auto *guid = reinterpret_cast<const PlexoGuid *>(uintptr_t(table[5].category));
+    ASSERT_NE(guid, nullptr);
+    EXPECT_EQ(std::memcmp(guid, &videoCompressors, sizeof videoCompressors), 0);
+    // Callers step through the table by the documented row size.
+    static_assert(sizeof(PlexoCategoryInfo) == 132);
+    EXPECT_STREQ(reinterpret_cast<const char *>(table) + 5 * 132 + 4, "Video Compressors");
+}
+
+std::vector<std::string> categoryNames(const PlexoGuid &category)
+{
+    std::vector<char> names(65536);
+    EXPECT_EQ(EnumCategoryFilters(&category, names.data(), int(names.size())), PLEXO_S_OK);
+    std::vector<std::string> list;
+    for (const char *p = names.data(); *p; p += std::strlen(p) + 1)
+        list.push_back(p);
+    return list;
+}
+
+// "libav ATSC A/52A (AC-3) encoder" came twice, so the second could never be chosen.
+TEST(RecordingCategories, NamesInACategoryAreUnique)
+{
+    for (const PlexoGuid category : {PlexoGuid PLEXO_CATEGORY_VIDEO_COMPRESSORS,
+                                     PlexoGuid PLEXO_CATEGORY_AUDIO_COMPRESSORS}) {
+        std::vector<std::string> list = categoryNames(category);
+        ASSERT_FALSE(list.empty());
+        std::sort(list.begin(), list.end());
+        EXPECT_EQ(std::adjacent_find(list.begin(), list.end()), list.end())
+            << "named twice: " << *std::adjacent_find(list.begin(), list.end());
+    }
+}
+
+// Installed here but unable to run (no OpenMAX hardware): it stopped the camera.
+TEST(RecordingCategories, EncodersThatCannotRunAreNotListed)
+{
+    GstElementFactory *omx = gst_element_factory_find("avenc_h264_omx");
+    if (!omx)
+        GTEST_SKIP() << "the OpenMAX encoder is not installed";
+    gst_object_unref(omx);
+    const auto list = categoryNames(PLEXO_CATEGORY_VIDEO_COMPRESSORS);
+    EXPECT_EQ(std::find(list.begin(), list.end(), "libav OpenMAX IL H.264 video encoder encoder"),
+              list.end());
 }
 
 TEST_F(Recording, StartRecordVideoWithoutRecordingFails)

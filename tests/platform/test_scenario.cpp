@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <future>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace kestrix::platform::sim;
 
@@ -131,4 +138,50 @@ TEST(Scenario, SampleFileLoadsAsDocumented)
     EXPECT_FALSE(scenario.devices[0].plugged);
     EXPECT_EQ(scenario.devices[1].microphone, "USB HD Webcam Microphone");
     EXPECT_TRUE(scenario.devices[1].keys.empty());
+}
+
+// A scenario path that is not a small regular file is refused at once with a reason,
+// never read for ever (a FIFO without a writer, /dev/zero) nor loaded whole.
+TEST(Scenario, OnlySmallRegularFilesAreRead)
+{
+    char dir[] = "/tmp/scenario-kinds-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = std::string(dir) + "/big.scenario";
+    {
+        std::ofstream out(big);
+        out << "# " << std::string(2 << 20, 'x') << "\n";
+    }
+    const struct {
+        std::string path;
+        const char *reason;
+    } cases[] = {
+        {fifo, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir, "not a regular file"},
+        {big, "larger than 1 MiB"},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.path);
+        auto done = std::make_shared<std::promise<std::pair<bool, std::string>>>();
+        auto result = done->get_future();
+        std::thread([done, path = entry.path] {
+            Scenario scenario;
+            std::string error;
+            const bool ok = loadScenario(path, &scenario, &error);
+            done->set_value({ok, error});
+        }).detach();
+        if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "loadScenario did not return";
+            std::fflush(nullptr);
+            std::_Exit(1); // the reader is stuck for good
+        }
+        const auto [ok, error] = result.get();
+        EXPECT_FALSE(ok);
+        EXPECT_NE(error.find(entry.reason), std::string::npos) << error;
+    }
+    std::remove(fifo.c_str());
+    std::remove(big.c_str());
+    rmdir(dir);
 }

@@ -8,6 +8,7 @@ int formatsCommand(int argc, char **argv);
 int snapshotCommand(int argc, char **argv);
 int recordCommand(int argc, char **argv);
 int thumbnailCommand(int argc, char **argv);
+int repairCommand(int argc, char **argv);
 int regCommand(int argc, char **argv);
 int propCommand(int argc, char **argv);
 int zoomCommand(int argc, char **argv);

@@ -22,6 +22,7 @@ const Command commands[] = {
     {"record", recordCommand,
      "record FILE.avi --seconds S [--codec NAME] [--audio NAME] [--format INDEX]  an AVI"},
     {"thumbnail", thumbnailCommand, "thumbnail VIDEO.avi OUT.png  the first frame of a video file"},
+    {"repair", repairCommand, "repair VIDEO.avi     make a recording cut short playable"},
     {"reg", regCommand, "reg read|write <dialect> <address> [value] [--snapshot FILE]  vendor registers"},
     {"prop", propCommand, "prop get|set <name> [value] [auto|manual]  camera properties"},
     {"zoom", zoomCommand, "zoom <level> [--snapshot FILE]  digital zoom of the preview"},

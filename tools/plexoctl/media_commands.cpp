@@ -8,11 +8,15 @@
 #include <turbojpeg.h>
 
 #include <chrono>
+#include <cmath>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,22 +29,56 @@ struct Options {
     const char *audio = nullptr;
 };
 
+// A recording longer than a day is a typing error, not a lesson.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+
+bool parseInteger(const char *text, int low, int high, int *value)
+{
+    char *end = nullptr;
+    errno = 0;
+    const long parsed = std::strtol(text, &end, 10);
+    if (errno || end == text || *end || parsed < low || parsed > high)
+        return false;
+    *value = int(parsed);
+    return true;
+}
+
+bool parseSeconds(const char *text, double *value)
+{
+    char *end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(text, &end);
+    if (errno || end == text || *end || !std::isfinite(parsed) || parsed <= 0
+        || parsed > kMaxSeconds)
+        return false;
+    *value = parsed;
+    return true;
+}
+
 bool parseOptions(int argc, char **argv, int first, Options *options)
 {
     for (int i = first; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
-        if (!std::strcmp(argv[i], "--format") && hasValue)
-            options->format = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--fps") && hasValue)
-            options->fps = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--seconds") && hasValue)
-            options->seconds = std::atof(argv[++i]);
+        const char *name = argv[i];
+        bool valid = true;
+        if (!std::strcmp(name, "--format") && hasValue)
+            valid = parseInteger(argv[++i], 0, 1000, &options->format);
+        else if (!std::strcmp(name, "--fps") && hasValue)
+            valid = parseInteger(argv[++i], 1, 1000, &options->fps);
+        else if (!std::strcmp(name, "--seconds") && hasValue)
+            valid = parseSeconds(argv[++i], &options->seconds);
         else if (!std::strcmp(argv[i], "--codec") && hasValue)
             options->codec = argv[++i];
         else if (!std::strcmp(argv[i], "--audio") && hasValue)
             options->audio = argv[++i];
         else {
             std::fprintf(stderr, "plexoctl: unknown option \"%s\"\n", argv[i]);
+            return false;
+        }
+        if (!valid) {
+            std::fprintf(stderr, "plexoctl: %s \"%s\" is not a valid value%s\n", name, argv[i],
+                         !std::strcmp(name, "--seconds") ? " (a number of seconds up to 86400)"
+                                                         : "");
             return false;
         }
     }
@@ -74,19 +112,43 @@ void stopPreview()
     ReleaseDirectXObject();
 }
 
-std::wstring widen(const char *path)
+// File names are UTF-8 whatever the locale; false for bytes that are not.
+bool widen(const char *path, std::wstring *out)
 {
-    std::wstring out;
-    std::mbstate_t state{};
-    wchar_t c;
-    for (const char *p = path; *p;) {
-        const size_t n = std::mbrtowc(&c, p, std::strlen(p), &state);
-        if (n == 0 || n > 4)
-            break;
-        out += c;
-        p += n;
+    out->clear();
+    const auto *p = reinterpret_cast<const unsigned char *>(path);
+    while (*p) {
+        unsigned length = *p < 0x80 ? 1 : (*p >> 5) == 0x6 ? 2 : (*p >> 4) == 0xE ? 3
+                                        : (*p >> 3) == 0x1E ? 4 : 0;
+        if (!length)
+            return false;
+        char32_t c = length == 1 ? *p : *p & (0x7F >> length);
+        for (unsigned k = 1; k < length; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+            c = c << 6 | (p[k] & 0x3F);
+        }
+        static const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        *out += wchar_t(c);
+        p += length;
     }
-    return out;
+    return true;
+}
+
+bool widenPath(const char *path, std::wstring *out)
+{
+    if (widen(path, out))
+        return true;
+    std::fprintf(stderr, "plexoctl: the file name \"%s\" is not UTF-8\n", path);
+    return false;
+}
+
+bool cameraPresent()
+{
+    char found = 0;
+    return DetectCaptureDeviceEx(&found) == PLEXO_S_OK && found;
 }
 
 } // namespace
@@ -134,11 +196,18 @@ int snapshotCommand(int argc, char **argv)
     unsigned long size = 0;
     const int failed = tjCompress2(encoder, frame.data(), width, width * 4, height, TJPF_BGRX, &jpeg,
                                    &size, TJSAMP_420, 90, TJFLAG_BOTTOMUP);
+    // Written under a temporary name beside it and renamed when complete, so
+    // a full disk never leaves a truncated picture under the real name.
+    const std::string temporary = std::string(argv[0]) + ".part";
     bool written = false;
     if (!failed) {
-        if (FILE *file = std::fopen(argv[0], "wb")) {
+        if (FILE *file = std::fopen(temporary.c_str(), "wb")) {
             written = std::fwrite(jpeg, 1, size, file) == size;
+            written = std::fflush(file) == 0 && fsync(fileno(file)) == 0 && written;
             written = std::fclose(file) == 0 && written;
+            written = written && std::rename(temporary.c_str(), argv[0]) == 0;
+            if (!written)
+                std::remove(temporary.c_str());
         }
     }
     tjFree(jpeg);
@@ -154,30 +223,68 @@ int snapshotCommand(int argc, char **argv)
 int recordCommand(int argc, char **argv)
 {
     Options options;
-    if (argc < 1 || !parseOptions(argc, argv, 1, &options) || options.seconds <= 0) {
+    if (argc < 1 || !parseOptions(argc, argv, 1, &options)) {
         std::fprintf(stderr, "usage: plexoctl record FILE.avi --seconds S [--codec NAME] "
                              "[--audio NAME] [--format INDEX] [--fps N]\n");
         return 2;
     }
+    std::wstring file;
+    if (!widenPath(argv[0], &file))
+        return 2;
     if (!startPreview(options))
         return 1;
-    const std::wstring file = widen(argv[0]);
     const PlexoResult hr = StartCaptureVideo(file.c_str(), options.codec, options.audio);
     if (hr != PLEXO_S_OK) {
         std::fprintf(stderr, "plexoctl: recording does not start (0x%08X)\n", unsigned(hr));
         stopPreview();
         return 1;
     }
-    const auto end = std::chrono::steady_clock::now()
-                     + std::chrono::milliseconds(long(options.seconds * 1000));
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::milliseconds(long(options.seconds * 1000));
     PlexoResult event = PLEXO_S_OK;
-    while (std::chrono::steady_clock::now() < end && event == PLEXO_S_OK) {
+    bool cameraLost = false;
+    auto stoppedAt = end;
+    for (int tick = 0; Clock::now() < end; ++tick) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         event = OnHandleGraphEvent();
+        // A lost camera ends the recording without an error of its own.
+        cameraLost = event == PLEXO_S_OK && tick % 5 == 4 && !cameraPresent();
+        if (event != PLEXO_S_OK || cameraLost) {
+            stoppedAt = Clock::now();
+            break;
+        }
     }
     stopPreview();
-    if (event != PLEXO_S_OK) {
-        std::fprintf(stderr, "plexoctl: recording ended early (0x%08X)\n", unsigned(event));
+    if (event != PLEXO_S_OK || cameraLost) {
+        const double kept = std::chrono::duration<double>(stoppedAt - start).count();
+        char reason[64];
+        if (cameraLost)
+            std::snprintf(reason, sizeof reason, "camera lost");
+        else
+            std::snprintf(reason, sizeof reason, "error 0x%08X", unsigned(event));
+        std::fprintf(stderr, "plexoctl: recorded %.2f s of %g s: %s\n", kept, options.seconds,
+                     reason);
+        return 1;
+    }
+    std::printf("%s\n", argv[0]);
+    return 0;
+}
+
+int repairCommand(int argc, char **argv)
+{
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: plexoctl repair FILE.avi\n");
+        return 2;
+    }
+    const int result = RepairVideoFile(argv[0]);
+    if (result != PLEXO_S_OK) {
+        const char *why = unsigned(result) == 0x80070002u   ? "no such file"
+                          : unsigned(result) == 0x80070005u ? "not writable"
+                          : unsigned(result) == 0x80070020u ? "still open for writing elsewhere"
+                          : unsigned(result) == 0x8007000Du ? "not an AVI file that can be repaired"
+                                                            : "cannot be written";
+        std::fprintf(stderr, "plexoctl: %s: %s (0x%08X)\n", argv[0], why, unsigned(result));
         return 1;
     }
     std::printf("%s\n", argv[0]);
@@ -197,7 +304,9 @@ int thumbnailCommand(int argc, char **argv)
         return 1;
     }
     std::vector<unsigned char> frame(size_t(width) * height * 4);
-    const std::wstring file = widen(argv[0]);
+    std::wstring file;
+    if (!widenPath(argv[0], &file))
+        return 2;
     const int result = GrabVideoThumbnail(file.c_str(), frame.data());
     if (result != 1) {
         std::fprintf(stderr, "plexoctl: no frame from %s (0x%08X)\n", argv[0], unsigned(result));
