@@ -394,8 +394,12 @@ void MainForm::AboutButtonPress()
 // window manager cannot move the window, the pad follows the mouse itself.
 bool MainForm::mainButtonMouse(QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
+        return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::RightButton) {
             AboutButtonPress();
