@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Register access exports: the four dialects, Plover focus mode and the sensor bridge.
+#include "extension_unit_map.h"
 #include "graph_camera.h"
 #include "register_protocol.h"
 
@@ -48,12 +49,12 @@ public:
 
     int32_t transfer(const PropertyRequest &request, uint8_t *data, uint32_t size) override
     {
+        ExtensionUnitAddress address;
+        if (!extensionUnitAddress(request.set, request.id, &address))
+            return PLEXO_E_INVALIDARG;
         XuRequest xu;
-        std::memcpy(xu.guid, request.set.data(), sizeof xu.guid);
-        if (request.id <= 0xFF)
-            xu.selector = uint8_t(request.id);
-        else
-            xu.wideSelector = request.id;
+        std::memcpy(xu.guid, address.unit.data(), sizeof xu.guid);
+        xu.selector = address.selector;
         xu.query = request.isSet() ? XuQuery::SetCur : XuQuery::GetCur;
         xu.data = data;
         xu.size = uint16_t(size);

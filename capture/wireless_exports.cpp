@@ -11,6 +11,7 @@
 
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -42,12 +43,13 @@ uint32_t le32(const uint8_t *p)
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
-PlexoResult getProperty(kestrix::platform::Camera &camera, uint8_t id, uint8_t *data, size_t size)
+PlexoResult getProperty(kestrix::platform::Camera &camera, uint8_t id, uint8_t *data, size_t size,
+                        XuQuery query = XuQuery::GetCur)
 {
     XuRequest r;
     std::memcpy(r.guid, kGenericPropertySet.data(), sizeof r.guid);
     r.selector = id;
-    r.query = XuQuery::GetCur;
+    r.query = query;
     r.data = data;
     r.size = uint16_t(size);
     return resultFromErrno(camera.extensionUnit(r));
@@ -138,12 +140,17 @@ PlexoResult WirelessDeviceList(int *present, int *product6003)
         logLine("Device number is zero !!!!!");
         return 0;
     }
-    std::vector<uint8_t> records;
+    // uvcvideo refuses a request whose size is not the control's length, so
+    // the list is read once at that length and examined from its last record.
+    size_t length = size_t(n) * kRecordSize;
+    uint8_t lengthBytes[2] = {};
+    if (getProperty(*camera, kDeviceRecords, lengthBytes, sizeof lengthBytes, XuQuery::GetLen) == 0)
+        length = size_t(lengthBytes[0]) | (size_t(lengthBytes[1]) << 8);
+    std::vector<uint8_t> records(std::max(length, size_t(n) * kRecordSize), 0);
+    hr = getProperty(*camera, kDeviceRecords, records.data(), length);
+    if (hr)
+        logLine("Get device information fail !!!!!!!!!!!!!!");
     for (; n >= 1; --n) {
-        records.assign(size_t(n) * kRecordSize, 0);
-        hr = getProperty(*camera, kDeviceRecords, records.data(), records.size());
-        if (hr)
-            logLine("Get device information fail !!!!!!!!!!!!!!");
         const uint8_t *last = &records[size_t(n - 1) * kRecordSize];
         char name[129] = {}, host[129] = {};
         std::memcpy(name, last + 8, 128);

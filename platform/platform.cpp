@@ -19,9 +19,11 @@ struct Backend {
     std::unique_ptr<DeviceBus> (*create)(const std::string &argument, int *error);
 };
 
+// PLEXO_SYSFS_ROOT points the USB facts at another tree (the emulated camera's).
 std::unique_ptr<DeviceBus> createLinux(const std::string &, int *)
 {
-    return std::make_unique<LinuxBus>("/sys");
+    const char *root = std::getenv("PLEXO_SYSFS_ROOT");
+    return std::make_unique<LinuxBus>(root && *root ? root : "/sys");
 }
 
 std::unique_ptr<DeviceBus> createSim(const std::string &argument, int *error)

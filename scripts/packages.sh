@@ -19,6 +19,7 @@ TEST_PACKAGES=(
   xvfb xauth x11-utils
   clang libclang-rt-14-dev
   ffmpeg gstreamer1.0-plugins-base-apps
+  v4l-utils
 )
 
 # Installs whatever of the given packages is missing, through sudo when not root.

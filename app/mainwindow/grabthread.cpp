@@ -4,6 +4,7 @@
 #include "mainwindow/grabthread.h"
 
 #include "mainwindow/capturebackend.h"
+#include "mainwindow/halfscale.h"
 
 #include <QtEndian>
 
@@ -54,7 +55,62 @@ GrabThread::~GrabThread()
 
 void GrabThread::requestStop()
 {
+    QMutexLocker lock(&m_pauseMutex);
     m_stop = true;
+    m_resumed.wakeAll();
+}
+
+void GrabThread::setPaused(bool paused)
+{
+    QMutexLocker lock(&m_pauseMutex);
+    m_paused = paused;
+    if (!paused)
+        m_resumed.wakeAll();
+}
+
+void GrabThread::waitWhilePaused()
+{
+    QMutexLocker lock(&m_pauseMutex);
+    while (m_paused && !m_stop)
+        m_resumed.wait(&m_pauseMutex);
+}
+
+void GrabThread::setDisplayArea(QSize area)
+{
+    m_area = (qint64(qMax(area.width(), 0)) << 32) | qint64(qMax(area.height(), 0));
+}
+
+GrabThread::Halves GrabThread::halvesOf(const unsigned char *data) const
+{
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (data && data == m_slots[slot])
+            return {m_halves[slot], m_halvings[slot]};
+    return {};
+}
+
+void GrabThread::halveSlot(int slot)
+{
+    const qint64 area = m_area.load();
+    const int areaWidth = int(area >> 32), areaHeight = int(area & 0xffffffff);
+    const uchar *from = m_slots[slot] + BitmapHeaderSize;
+    int width = m_width, height = m_height;
+    qsizetype stride = qsizetype(m_width) * 4;
+    int count = 0;
+    while (count < MaxHalvings && areaWidth > 0 && areaHeight > 0 && width / 2 >= areaWidth
+           && height / 2 >= areaHeight) {
+        QImage &half = m_halves[slot][count];
+        if (half.size() != QSize(width / 2, height / 2))
+            half = QImage(width / 2, height / 2, QImage::Format_RGB32);
+        if (half.isNull())
+            break; // no memory: the full frame is painted instead
+        halveImage(from, width, height, stride, half.bits(), half.bytesPerLine());
+        from = half.constBits();
+        width = half.width();
+        height = half.height();
+        stride = half.bytesPerLine();
+        ++count;
+    }
+    m_halvings[slot] = count;
 }
 
 bool GrabThread::isInFlight(const unsigned char *data) const
@@ -82,27 +138,22 @@ void GrabThread::run()
 {
     if (m_frameLength <= 0 || !m_capture)
         return;
-    int staged = -1; // slot holding a frame not yet emitted
     while (!m_stop) {
-        // The library copies straight into the pixel part of a free bitmap: the
-        // staged one (a newer frame replaces it) or one neither in flight nor shown.
-        int target = staged;
-        if (target < 0) {
-            const int inFlight = m_inFlight.load();
+        waitWhilePaused();
+        if (m_stop)
+            break;
+        if (m_inFlight.load() < 0) {
+            // The library writes straight into the pixel part of a bitmap that
+            // is neither in flight nor shown.
             const int displayed = m_displayed.load();
-            for (int slot = 0; slot < SlotCount && target < 0; ++slot)
-                if (slot != inFlight && slot != displayed)
-                    target = slot;
-        }
-        int got = 0;
-        m_capture->CaptureStillImageToFile2(m_slots[target] + BitmapHeaderSize, &got);
-        if (got)
-            staged = target;
-
-        if (staged >= 0 && m_inFlight.load() < 0 && !m_stop) {
-            m_inFlight.store(staged);
-            emit UpdateBuffer(m_slots[staged], long(bitmapLength()));
-            staged = -1;
+            const int target = displayed == 0 ? 1 : 0;
+            int got = 0;
+            m_capture->CaptureStillImageToFile2(m_slots[target] + BitmapHeaderSize, &got);
+            if (got && !m_stop) {
+                halveSlot(target);
+                m_inFlight.store(target);
+                emit UpdateBuffer(m_slots[target], long(bitmapLength()));
+            }
         }
         if (!m_stop)
             msleep(PollIntervalMs);

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -26,6 +29,10 @@ public:
 
     // The loop ends at its next check; the owner then waits for the thread.
     void requestStop();
+    // While paused the thread takes no frames (the library decodes none) and
+    // sleeps until resumed or stopped.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_paused; }
 
     // True while data is the frame emitted last and not yet taken or dropped.
     bool isInFlight(const unsigned char *data) const;
@@ -35,6 +42,18 @@ public:
     // stays untouched until another frame is shown or the thread is deleted; the
     // one shown before goes back to the thread.
     void displayFrame(const unsigned char *data);
+
+    // The view's video area. Frames at least twice its size are halved (and
+    // halved again) right after the library wrote them, while they are still
+    // in this core's cache: the paint then scales a quarter of the pixels.
+    void setDisplayArea(QSize area);
+    static constexpr int MaxHalvings = 3;
+    struct Halves {
+        const QImage *images = nullptr; // rows bottom-up like the frame, largest first
+        int count = 0;
+    };
+    // The halves of a frame in flight or shown; they stay as long as its buffer.
+    Halves halvesOf(const unsigned char *data) const;
 
     // The 54-byte header of a bottom-up 32-bit bitmap of that size.
     static QByteArray bitmapHeader(int width, int height);
@@ -53,13 +72,23 @@ private:
     const int m_height;
     const int m_frameLength;
 
-    // Three complete bitmaps: one shown, one in flight, one taking the newest
-    // frame, so frames never pile up, a newer one replaces an undelivered one,
-    // and the shown one is painted without a copy.
-    static constexpr int SlotCount = 3;
+    void waitWhilePaused();
+    void halveSlot(int slot);
+
+    // Two complete bitmaps: the one shown, painted without a copy, and the one
+    // in flight. A frame is taken only when none is in flight: one taken
+    // earlier could be replaced before it is shown, and the library would have
+    // decoded it for nothing.
+    static constexpr int SlotCount = 2;
     QByteArray m_bitmaps[SlotCount];
     unsigned char *m_slots[SlotCount] = {};
     std::atomic<int> m_inFlight{-1};
     std::atomic<int> m_displayed{-1};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_paused{false};
+    std::atomic<qint64> m_area{0}; // width << 32 | height
+    QImage m_halves[SlotCount][MaxHalvings];
+    int m_halvings[SlotCount] = {};
+    QMutex m_pauseMutex;
+    QWaitCondition m_resumed;
 };

@@ -41,7 +41,41 @@ void ViewWidget::startGrab()
     m_grab = new GrabThread(m_capture, size.width, size.height, this);
     connect(m_grab, &GrabThread::UpdateBuffer, this, &ViewWidget::ReceiveBuffer,
             Qt::QueuedConnection);
+    updatePolling();
+    tellDisplayArea();
     m_grab->start(QThread::InheritPriority);
+}
+
+void ViewWidget::setFrozen(bool frozen)
+{
+    m_frozen = frozen;
+    updatePolling();
+}
+
+bool ViewWidget::isTakingFrames() const
+{
+    return m_grab && !m_grab->isPaused();
+}
+
+void ViewWidget::updatePolling()
+{
+    if (m_grab)
+        m_grab->setPaused(m_frozen || m_hidden);
+}
+
+// A minimised window sends its children hide and show events too.
+void ViewWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_hidden = false;
+    updatePolling();
+}
+
+void ViewWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_hidden = true;
+    updatePolling();
 }
 
 void ViewWidget::stopGrab()
@@ -77,7 +111,30 @@ void ViewWidget::ReceiveBuffer(unsigned char *data, long length)
     grab->displayFrame(data);
     if (!m_fullScreen)
         updateTargetRect();
+    const GrabThread::Halves halves = grab->halvesOf(data);
+    m_halves = halves.images;
+    m_halvings = halves.count;
+    tellDisplayArea();
     update();
+}
+
+void ViewWidget::tellDisplayArea()
+{
+    if (m_grab)
+        m_grab->setDisplayArea(m_fullScreen ? size() : m_target.size());
+}
+
+// The smallest picture that still fills the area, so the scale never enlarges
+// a halved frame (the area may have grown since the frame came).
+const QImage &ViewWidget::paintSource(QSize area) const
+{
+    const QImage *source = &m_shown;
+    for (int i = 0; i < m_halvings; ++i) {
+        if (m_halves[i].width() < area.width() || m_halves[i].height() < area.height())
+            break;
+        source = &m_halves[i];
+    }
+    return *source;
 }
 
 bool ViewWidget::decodeBitmap(const unsigned char *data, long length)
@@ -116,6 +173,8 @@ void ViewWidget::keepOwnCopy()
     m_shown = currentImage();
     m_shownInPlace = false;
     m_upright = QImage();
+    m_halves = nullptr; // they go with the grab thread
+    m_halvings = 0;
 }
 
 void ViewWidget::updateTargetRect()
@@ -132,11 +191,13 @@ void ViewWidget::UpdateFormSize(int width, int height)
 {
     resize(width, height);
     updateTargetRect();
+    tellDisplayArea();
 }
 
 void ViewWidget::SwitchToFullScreen(bool fullScreen)
 {
     m_fullScreen = fullScreen;
+    tellDisplayArea();
     update();
 }
 
@@ -154,10 +215,8 @@ void ViewWidget::paintEvent(QPaintEvent *)
     // pixel as a separate smooth scale of the whole frame would.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QRect target = m_target;
-    QRect source(0, 0, m_nativeWidth, m_nativeHeight);
     if (m_fullScreen) {
         target = rect();
-        source = m_shown.rect();
     } else {
         // Bars around the letterbox: nothing else paints them (no system background).
         const QRegion bars = QRegion(rect()) - QRegion(m_target);
@@ -170,5 +229,6 @@ void ViewWidget::paintEvent(QPaintEvent *)
         painter.scale(1, -1);
         target.moveTo(0, 0);
     }
-    painter.drawImage(target, m_shown, source);
+    const QImage &image = paintSource(target.size());
+    painter.drawImage(target, image, image.rect());
 }

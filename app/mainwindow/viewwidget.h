@@ -28,7 +28,10 @@ public:
     // The frame shown last as painted, without a copy, for per-frame measurements.
     const QImage &shownFrame() const { return m_shown; }
     bool shownBottomUp() const { return m_shownInPlace; }
-    void setFrozen(bool frozen) { m_frozen = frozen; }
+    // While frozen, hidden or minimised the view takes no frames, so the
+    // library decodes none.
+    void setFrozen(bool frozen);
+    bool isTakingFrames() const;
     bool isFullScreenMode() const { return m_fullScreen; }
     QRect targetRect() const { return m_target; }
     int nativeWidth() const { return m_nativeWidth; }
@@ -47,11 +50,16 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void updateTargetRect();
     bool decodeBitmap(const unsigned char *data, long length);
+    void tellDisplayArea();
+    const QImage &paintSource(QSize area) const;
     void keepOwnCopy();
+    void updatePolling();
 
     CaptureBackend *m_capture;
     GrabThread *m_grab = nullptr;
@@ -60,11 +68,15 @@ private:
     QImage m_shown;
     bool m_shownInPlace = false;
     mutable QImage m_upright;
+    // Halved copies of the frame shown, made by the grab thread.
+    const QImage *m_halves = nullptr;
+    int m_halvings = 0;
     QRect m_target{0, 0, 800, 600};
     bool m_fullScreen = false;
     bool m_skip = true;
     bool m_stopped = true;
     bool m_frozen = false;
+    bool m_hidden = false; // hidden, or its window minimised
     int m_nativeWidth = 0;
     int m_nativeHeight = 0;
     int m_sizeCode = 0;

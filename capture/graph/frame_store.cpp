@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 #include <new>
+#include <utility>
 
 namespace kestrix::capture {
 
@@ -39,7 +40,39 @@ void copyRowStreaming(uint8_t *dest, const uint8_t *source, size_t bytes)
 // The published frame, one per reader kind and the writer's; more only if
 // readers pile up.
 constexpr size_t kMaxSlots = 8;
+
+// Rows someone else owns, copied out bottom-up by each reader.
+class SharedRows final : public SharedFrame
+{
+public:
+    SharedRows(std::shared_ptr<const void> owner, const uint8_t *rows, size_t rowBytes,
+               size_t stride, size_t height)
+        : m_owner(std::move(owner)), m_rows(rows), m_rowBytes(rowBytes), m_stride(stride),
+          m_height(height)
+    {
+    }
+    bool writeBottomUp(uint8_t *dest) const override
+    {
+        copyRowsBottomUp(dest, m_rows, m_rowBytes, m_stride, m_height);
+        return true;
+    }
+
+private:
+    std::shared_ptr<const void> m_owner;
+    const uint8_t *m_rows;
+    size_t m_rowBytes, m_stride, m_height;
+};
 } // namespace
+
+void copyRowsBottomUp(uint8_t *dest, const uint8_t *rows, size_t rowBytes, size_t stride,
+                      size_t height)
+{
+    for (size_t y = 0; y < height; ++y)
+        copyRowStreaming(dest + (height - 1 - y) * rowBytes, rows + y * stride, rowBytes);
+#if defined(__SSE2__)
+    _mm_sfence(); // the streamed rows are in memory before anyone is told they are there
+#endif
+}
 
 FrameStore::Slot *FrameStore::beginWrite(size_t length)
 {
@@ -60,7 +93,7 @@ FrameStore::Slot *FrameStore::beginWrite(size_t length)
         }
         slot->writing = true;
     }
-    slot->owner.reset(); // the previous shared frame goes back to its owner
+    slot->shared.reset(); // the previous shared frame goes back to its owner
     // Only the writer touches a slot marked writing: grow it outside the lock.
     if (slot->bytes.size() < length) {
         try {
@@ -101,15 +134,25 @@ bool FrameStore::storeFlipped(double sampleTime, const uint8_t *rows, size_t row
 bool FrameStore::storeShared(double sampleTime, std::shared_ptr<const void> owner,
                              const uint8_t *rows, size_t rowBytes, size_t stride, size_t height)
 {
+    std::shared_ptr<const SharedFrame> frame;
+    try {
+        frame = std::make_shared<SharedRows>(std::move(owner), rows, rowBytes, stride, height);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    return storeShared(sampleTime, std::move(frame), rowBytes * height);
+}
+
+bool FrameStore::storeShared(double sampleTime, std::shared_ptr<const SharedFrame> frame,
+                             size_t length)
+{
+    if (!frame)
+        return false;
     Slot *slot = beginWrite(0);
     if (!slot)
         return false;
-    slot->owner = std::move(owner);
-    slot->rows = rows;
-    slot->rowBytes = rowBytes;
-    slot->stride = stride;
-    slot->height = height;
-    endWrite(slot, sampleTime, rowBytes * height);
+    slot->shared = std::move(frame);
+    endWrite(slot, sampleTime, length);
     return true;
 }
 
@@ -140,13 +183,9 @@ size_t FrameStore::copyPublished(uint8_t *dest, bool take, double *sampleTime)
             *sampleTime = slot->sampleTime;
     }
     // A pinned slot is neither rewritten nor freed until the pin is dropped.
-    if (slot->owner) {
-        for (size_t y = 0; y < slot->height; ++y)
-            copyRowStreaming(dest + (slot->height - 1 - y) * slot->rowBytes,
-                             slot->rows + y * slot->stride, slot->rowBytes);
-#if defined(__SSE2__)
-        _mm_sfence(); // the streamed rows are in memory before the pin is dropped
-#endif
+    if (slot->shared) {
+        if (!slot->shared->writeBottomUp(dest))
+            size = 0;
     } else {
         std::memcpy(dest, slot->bytes.data(), size);
     }
@@ -174,7 +213,7 @@ void FrameStore::clear()
     for (auto &slot : m_slots) {
         if (slot->readers == 0 && !slot->writing) {
             slot->bytes = std::vector<uint8_t>();
-            slot->owner.reset();
+            slot->shared.reset();
             slot->size = 0;
         }
     }

@@ -10,6 +10,20 @@
 
 namespace kestrix::capture {
 
+// A frame the store keeps by reference instead of copying it.
+class SharedFrame
+{
+public:
+    virtual ~SharedFrame() = default;
+    // Writes the frame, rows bottom-up, into `dest`; false when it cannot.
+    // Called on reader threads, possibly several at once.
+    virtual bool writeBottomUp(uint8_t *dest) const = 0;
+};
+
+// Copies `height` top-down rows into `dest` bottom-up, rows packed.
+void copyRowsBottomUp(uint8_t *dest, const uint8_t *rows, size_t rowBytes, size_t stride,
+                      size_t height);
+
 // The writer fills a slot nobody reads, then publishes it; readers copy the
 // published slot while it is pinned. Locks are held only to pick or publish
 // a slot, never during a copy, so the streaming thread never waits on a
@@ -30,6 +44,9 @@ public:
     // Readers then copy it bottom-up. Costs the streaming thread no copy.
     bool storeShared(double sampleTime, std::shared_ptr<const void> owner, const uint8_t *rows,
                      size_t rowBytes, size_t stride, size_t height);
+    // Keeps a frame of `length` bytes that readers ask to write itself out:
+    // a frame nobody reads costs nothing more.
+    bool storeShared(double sampleTime, std::shared_ptr<const SharedFrame> frame, size_t length);
 
     // Polling reader: copies the newest frame unless it was taken before.
     // Returns the bytes copied, 0 when there is no new frame.
@@ -46,10 +63,7 @@ private:
     struct Slot {
         std::vector<uint8_t> bytes;
         size_t size = 0;
-        // A shared frame: top-down rows owned by `owner`; empty for owned bytes.
-        std::shared_ptr<const void> owner;
-        const uint8_t *rows = nullptr;
-        size_t rowBytes = 0, stride = 0, height = 0;
+        std::shared_ptr<const SharedFrame> shared; // empty for owned bytes
         double sampleTime = 0;
         uint64_t sequence = 0;
         int readers = 0;

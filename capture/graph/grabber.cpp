@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Grabber bin: converts to BGRx and copies each frame into the frame store.
+// Grabber bin: converts to BGRx and keeps each frame in the frame store.
 #include "grabber.h"
 
 #include "frame_store.h"
+#include "lazy_jpeg.h"
+#include "tap_stats.h"
 
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
 #include <memory>
+#include <new>
 
 namespace kestrix::capture {
 
@@ -18,6 +21,48 @@ struct GrabberTap {
     // Written by the caps event and read by buffers, both on the streaming thread.
     GstVideoInfo info{};
     bool haveInfo = false;
+};
+
+// A frame of the stream held by reference: a camera JPEG frame is decoded
+// straight into the reader's buffer, any other frame copied out of its map.
+class BufferFrame final : public SharedFrame
+{
+public:
+    BufferFrame(GstBuffer *buffer, const GstVideoInfo &info)
+        : m_buffer(gst_buffer_ref(buffer)), m_info(info)
+    {
+    }
+    ~BufferFrame() override { gst_buffer_unref(m_buffer); }
+    BufferFrame(const BufferFrame &) = delete;
+    BufferFrame &operator=(const BufferFrame &) = delete;
+
+    bool writeBottomUp(uint8_t *dest) const override
+    {
+        switch (writeLazyJpegBottomUp(m_buffer, dest)) {
+        case LazyWrite::Written:
+            return true;
+        case LazyWrite::Failed:
+            return false;
+        case LazyWrite::NotLazy:
+            break;
+        }
+        GstVideoFrame frame;
+        GstVideoInfo info = m_info;
+        if (!gst_video_frame_map(&frame, &info, m_buffer, GST_MAP_READ))
+            return false;
+        {
+            TapTimer timer(tapStats().copied, tapStats().copyNs);
+            copyRowsBottomUp(dest, static_cast<const uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
+                             size_t(GST_VIDEO_FRAME_WIDTH(&frame)) * 4,
+                             GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0), GST_VIDEO_FRAME_HEIGHT(&frame));
+        }
+        gst_video_frame_unmap(&frame);
+        return true;
+    }
+
+private:
+    GstBuffer *m_buffer;
+    GstVideoInfo m_info;
 };
 
 GstPadProbeReturn onData(GstPad *, GstPadProbeInfo *probe, gpointer data)
@@ -35,24 +80,21 @@ GstPadProbeReturn onData(GstPad *, GstPadProbeInfo *probe, gpointer data)
     GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(probe);
     if (!tap->haveInfo || !buffer)
         return GST_PAD_PROBE_OK;
-    // The store keeps the mapped buffer itself: no copy on the streaming
-    // thread; the reader's copy turns the rows bottom-up.
-    auto *frame = new GstVideoFrame;
-    if (!gst_video_frame_map(frame, &tap->info, buffer, GST_MAP_READ)) {
-        delete frame;
+    // The store keeps the buffer itself, unmapped: nothing is decoded or
+    // copied on the streaming thread, and nothing at all for a frame that a
+    // newer one replaces before anyone reads it.
+    std::shared_ptr<const SharedFrame> frame;
+    try {
+        frame = std::make_shared<BufferFrame>(buffer, tap->info);
+    } catch (const std::bad_alloc &) {
         return GST_PAD_PROBE_OK;
     }
-    std::shared_ptr<const void> owner(frame, [](const GstVideoFrame *f) {
-        gst_video_frame_unmap(const_cast<GstVideoFrame *>(f));
-        delete f;
-    });
     const double sampleTime = GST_BUFFER_PTS_IS_VALID(buffer)
                                   ? double(GST_BUFFER_PTS(buffer)) / GST_SECOND
                                   : 0.0;
-    const size_t width = GST_VIDEO_FRAME_WIDTH(frame);
-    const auto *rows = static_cast<const uint8_t *>(GST_VIDEO_FRAME_PLANE_DATA(frame, 0));
-    tap->store->storeShared(sampleTime, std::move(owner), rows, width * 4,
-                            GST_VIDEO_FRAME_PLANE_STRIDE(frame, 0), GST_VIDEO_FRAME_HEIGHT(frame));
+    tap->store->storeShared(sampleTime, std::move(frame),
+                            size_t(GST_VIDEO_INFO_WIDTH(&tap->info)) * 4
+                                * size_t(GST_VIDEO_INFO_HEIGHT(&tap->info)));
     return GST_PAD_PROBE_OK;
 }
 

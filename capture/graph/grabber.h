@@ -9,8 +9,8 @@ namespace kestrix::capture {
 class FrameStore;
 
 // A bin (floating reference): videoconvert ! video/x-raw,format=BGRx whose
-// every frame is also copied, rows bottom-up, into `store` on the streaming
-// thread. Frames pass on unchanged to whatever follows.
+// every frame is also kept in `store`, which readers copy (or decode) out
+// bottom-up. Frames pass on unchanged to whatever follows.
 GstElement *createGrabber(const char *name, FrameStore &store);
 
 } // namespace kestrix::capture

@@ -11,6 +11,7 @@
 #include "selection.h"
 #include "state.h"
 #include "stream_formats.h"
+#include "tap_stats.h"
 #include "zoom_bin.h"
 
 #include <gst/gst.h>
@@ -87,6 +88,7 @@ void releaseGraph()
     g_pMediaEvent = nullptr;
     g_pZoom = false;
     g_grabWidth = g_grabHeight = g_grabBytesPerPixel = 0;
+    kestrix::capture::logTapStats();
     frameStore().clear();
     releaseCamera();
     g_currentFormat = {};
@@ -131,8 +133,8 @@ PlexoResult buildGraph(const RendererKind &kind, PlexoWindowId layoutWindow)
     }
     const auto formats = camera->formats();
     setCamera(std::move(camera));
-    if (formats.empty()
-        || applySourceFormat(formats.front(), nativeRate(formats.front())) != PLEXO_S_OK) {
+    const int first = firstUsableFormat(formats);
+    if (first < 0 || applySourceFormat(formats[first], nativeRate(formats[first])) != PLEXO_S_OK) {
         logLine("AddFilter fail (InitializePreviewVideo) in GetDirectXObject");
         return PLEXO_E_FAIL;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// libturbojpeg decoding in a GstBaseTransform: one pass from JPEG to packed BGRx.
+// The MJPEG decompressor: camera JPEG in, packed BGRx frames out, decoded on demand.
 #include "jpeg_decoder.h"
+
+#include "lazy_jpeg.h"
 
 #include <gst/base/gstbasetransform.h>
 #include <gst/gst.h>
@@ -82,60 +84,47 @@ gboolean getUnitSize(GstBaseTransform *, GstCaps *caps, gsize *size)
     return TRUE;
 }
 
-// Output frames come from a pool, so a frame's memory is not mapped and
-// cleared afresh every time.
-gboolean decideAllocation(GstBaseTransform *base, GstQuery *query)
+// Output buffers are made by prepareOutput, never from a pool: a pool would
+// only hold frames of memory that is never used.
+gboolean decideAllocation(GstBaseTransform *, GstQuery *query)
 {
-    GstCaps *caps = nullptr;
-    gst_query_parse_allocation(query, &caps, nullptr);
-    const KestrixJpegDec *dec = self(base);
-    const guint size = guint(dec->width) * dec->height * 4;
-    if (gst_query_get_n_allocation_pools(query) > 0) {
-        GstBufferPool *pool = nullptr;
-        guint poolSize, minimum, maximum;
-        gst_query_parse_nth_allocation_pool(query, 0, &pool, &poolSize, &minimum, &maximum);
-        if (pool && poolSize >= size) {
-            gst_object_unref(pool);
-            return GST_BASE_TRANSFORM_CLASS(kestrix_jpeg_dec_parent_class)
-                ->decide_allocation(base, query);
-        }
-        if (pool)
-            gst_object_unref(pool);
+    while (gst_query_get_n_allocation_pools(query) > 0)
         gst_query_remove_nth_allocation_pool(query, 0);
-    }
-    GstBufferPool *pool = gst_buffer_pool_new();
-    GstStructure *config = gst_buffer_pool_get_config(pool);
-    gst_buffer_pool_config_set_params(config, caps, size, 2, 0);
-    gst_buffer_pool_set_config(pool, config);
-    gst_query_add_allocation_pool(query, pool, size, 2, 0);
-    gst_object_unref(pool);
-    return GST_BASE_TRANSFORM_CLASS(kestrix_jpeg_dec_parent_class)->decide_allocation(base, query);
+    return TRUE;
 }
 
-GstFlowReturn transform(GstBaseTransform *base, GstBuffer *inbuf, GstBuffer *outbuf)
+// The decode itself waits until someone looks at the frame: here the frame's
+// header is checked against the stream and its bytes are kept.
+GstFlowReturn prepareOutput(GstBaseTransform *base, GstBuffer *inbuf, GstBuffer **outbuf)
 {
     KestrixJpegDec *dec = self(base);
-    GstMapInfo in, out;
+    GstMapInfo in;
     if (!gst_buffer_map(inbuf, &in, GST_MAP_READ))
         return GST_FLOW_ERROR;
-    if (!gst_buffer_map(outbuf, &out, GST_MAP_WRITE)) {
-        gst_buffer_unmap(inbuf, &in);
-        return GST_FLOW_ERROR;
-    }
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    int ok = tjDecompressHeader3(dec->decoder, in.data, in.size, &width, &height, &subsampling,
-                                 &colorspace) == 0
-             && width == dec->width && height == dec->height
-             && tjDecompress2(dec->decoder, in.data, in.size, out.data, width, width * 4, height,
-                              TJPF_BGRX, TJFLAG_FASTDCT) == 0;
-    gst_buffer_unmap(outbuf, &out);
+    const bool fits = tjDecompressHeader3(dec->decoder, in.data, in.size, &width, &height,
+                                          &subsampling, &colorspace)
+                          == 0
+                      && width == dec->width && height == dec->height;
+    *outbuf = fits ? kestrix::capture::newLazyJpegBuffer(in.data, in.size, width, height) : nullptr;
     gst_buffer_unmap(inbuf, &in);
-    if (!ok) {
+    if (!fits) {
         GST_ELEMENT_WARNING(base, STREAM, DECODE, ("Dropped a frame that does not decode"),
                             ("%s", tjGetErrorStr2(dec->decoder)));
         return GST_BASE_TRANSFORM_FLOW_DROPPED;
     }
+    if (!*outbuf) {
+        GST_ELEMENT_ERROR(base, RESOURCE, NO_SPACE_LEFT, ("Out of memory for a camera frame"),
+                          (nullptr));
+        return GST_FLOW_ERROR;
+    }
+    GST_BASE_TRANSFORM_GET_CLASS(base)->copy_metadata(base, inbuf, *outbuf);
     return GST_FLOW_OK;
+}
+
+GstFlowReturn transform(GstBaseTransform *, GstBuffer *, GstBuffer *)
+{
+    return GST_FLOW_OK; // prepareOutput made the whole frame
 }
 
 } // namespace
@@ -166,6 +155,7 @@ static void kestrix_jpeg_dec_class_init(KestrixJpegDecClass *klass)
     base->get_unit_size = getUnitSize;
     base->transform = transform;
     base->decide_allocation = decideAllocation;
+    base->prepare_output_buffer = prepareOutput;
     base->passthrough_on_same_caps = FALSE;
 }
 

@@ -7,8 +7,10 @@ typedef struct _GstElement GstElement;
 namespace kestrix::capture {
 
 // A new decoder element (floating reference): image/jpeg in, video/x-raw
-// BGRx of the same size and rate out. A frame that does not decode is
-// dropped with a warning rather than stopping the stream.
+// BGRx of the same size and rate out. Its frames decode when first mapped or
+// read out of the frame store (lazy_jpeg.h), so a frame nobody looks at is
+// never decoded. A frame whose header does not match the stream is dropped
+// with a warning rather than stopping the stream.
 GstElement *createJpegDecoder(const char *name);
 
 } // namespace kestrix::capture

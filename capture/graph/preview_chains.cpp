@@ -149,6 +149,7 @@ Feeder decoderFeeder(bool mjpg)
 // Src → Dec → SmartTee; SmartTee[1] → Grabber → Renderer.
 PlexoResult decodeBeforeTee(bool mjpg, int tag, PlexoWindowId host)
 {
+    ensureSourceKind(mjpg);
     PlexoResult r;
     if (!link(g_pSrcFilter, decoderFor(mjpg), "g_pSrcFilter", decoderName(mjpg), &r)
         || !link(decoderFor(mjpg), g_pSmartTee, decoderName(mjpg), "g_pSmartTee", &r))
@@ -161,6 +162,7 @@ PlexoResult decodeBeforeTee(bool mjpg, int tag, PlexoWindowId host)
 // Src → SmartTee; SmartTee[1] → Dec → Grabber → Renderer.
 PlexoResult decodeAfterTee(bool mjpg, int tag, PlexoWindowId host)
 {
+    ensureSourceKind(mjpg);
     PlexoResult r;
     if (!link(g_pSrcFilter, g_pSmartTee, "g_pSrcFilter", "g_pSmartTee", &r))
         return r;

@@ -11,6 +11,7 @@
 #include <gst/gst.h>
 #include <gst/video/videooverlay.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -27,6 +28,19 @@ Window g_videoWindow = 0;     // child of the host window the sink draws into
 PlexoWindowId g_host = 0;
 GstElement *g_windowSink = nullptr; // the drawing sink inside the renderer bin
 GstElement *g_windowSize = nullptr; // its size filter: frames are scaled to the window
+// While the video window is hidden its frames stop before the scaler: nothing
+// is decoded, scaled or drawn for a window nobody sees. They still count as
+// drawn, as they did when they were put into the unmapped window.
+std::atomic<bool> g_windowHidden{false};
+std::atomic<uint64_t> g_hiddenFrames{0};
+
+GstPadProbeReturn dropWhileHidden(GstPad *, GstPadProbeInfo *, gpointer)
+{
+    if (!g_windowHidden.load(std::memory_order_relaxed))
+        return GST_PAD_PROBE_OK;
+    ++g_hiddenFrames;
+    return GST_PAD_PROBE_DROP;
+}
 
 int ignoreXErrors(Display *, XErrorEvent *)
 {
@@ -122,14 +136,19 @@ bool useWindowRenderer(PlexoWindowId host)
                 gst_object_unref(gst_object_ref_sink(e));
         return false;
     }
-    g_object_set(sink, "sync", FALSE, "qos", FALSE, "handle-events", FALSE, nullptr);
+    // Not waiting for a first frame: a hidden window may never get one.
+    g_object_set(sink, "sync", FALSE, "async", FALSE, "qos", FALSE, "handle-events", FALSE,
+                 nullptr);
     g_object_set(scale, "add-borders", FALSE, nullptr); // the window has the picture's shape
     GstElement *bin = gst_bin_new(g_rendererName.c_str());
     gst_bin_add_many(GST_BIN(bin), scale, size, sink, nullptr);
     gst_element_link_many(scale, size, sink, nullptr);
     GstPad *pad = gst_element_get_static_pad(scale, "sink");
     gst_element_add_pad(bin, gst_ghost_pad_new("sink", pad));
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, dropWhileHidden, nullptr, nullptr);
     gst_object_unref(pad);
+    g_windowHidden = false;
+    g_hiddenFrames = 0;
     if (g_pVMR) {
         gst_element_set_state(g_pVMR, GST_STATE_NULL);
         gst_bin_remove(GST_BIN(g_pGraph), g_pVMR);
@@ -196,7 +215,7 @@ uint64_t renderedFrames()
         gst_structure_get_uint64(stats, "rendered", &rendered);
         gst_structure_free(stats);
     }
-    return rendered;
+    return rendered + (g_windowSink ? g_hiddenFrames.load() : 0);
 }
 
 bool rendererVideoSize(int *width, int *height)
@@ -220,6 +239,7 @@ void setVideoVisible(bool visible)
 {
     if (!g_videoWindow)
         return;
+    g_windowHidden = !visible;
     if (visible)
         XMapWindow(g_display, g_videoWindow);
     else

@@ -10,6 +10,7 @@
 #include <gst/gst.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 using kestrix::platform::logLine;
@@ -43,6 +44,73 @@ long long frameTimeFor(int fps, long long capabilityFrameTime)
 int nativeRate(const VideoFormat &format)
 {
     return format.framesPerSecond.empty() ? 30 : format.framesPerSecond.front();
+}
+
+bool isUsableFormat(const VideoFormat &format)
+{
+    return (format.fourcc == "MJPG" || format.fourcc == "YUY2" || format.fourcc == "NV12")
+           && format.width > 0 && format.height != 0;
+}
+
+int firstUsableFormat(const std::vector<VideoFormat> &formats)
+{
+    int first = -1;
+    std::string ignored;
+    for (size_t i = 0; i < formats.size(); ++i) {
+        if (isUsableFormat(formats[i])) {
+            if (first < 0)
+                first = int(i);
+        } else if (ignored.find(formats[i].fourcc) == std::string::npos) {
+            ignored += formats[i].fourcc + " ";
+            logLine("format %s listed by the camera is not supported, ignored",
+                    formats[i].fourcc.c_str());
+        }
+    }
+    return first;
+}
+
+int nearestOfferedRate(const VideoFormat &format, int fps)
+{
+    if (format.framesPerSecond.empty() || fps <= 0)
+        return fps;
+    // Nearest as frame times: |1/a - 1/fps| < |1/b - 1/fps| is |fps-a|*b < |fps-b|*a.
+    // A tie goes to the faster rate, listed first.
+    int best = 0;
+    for (int offered : format.framesPerSecond) {
+        if (offered <= 0)
+            continue;
+        if (best == 0 || 1LL * std::abs(fps - offered) * best < 1LL * std::abs(fps - best) * offered)
+            best = offered;
+    }
+    if (best == 0)
+        return fps;
+    if (best != fps)
+        logLine("frame rate %d fps not offered by %s, using %d fps", fps,
+                resolutionString(format).c_str(), best);
+    return best;
+}
+
+void ensureSourceKind(bool mjpeg)
+{
+    if (!g_camera || g_currentFormat.fourcc.empty() || (g_currentFormat.fourcc == "MJPG") == mjpeg)
+        return;
+    const std::vector<VideoFormat> formats = g_camera->formats();
+    const VideoFormat *chosen = nullptr;
+    for (const VideoFormat &format : formats) {
+        if (!isUsableFormat(format) || (format.fourcc == "MJPG") != mjpeg)
+            continue;
+        if (!chosen)
+            chosen = &format;
+        if (format.width == g_currentFormat.width && std::abs(format.height) == g_currentFormat.height) {
+            chosen = &format;
+            break;
+        }
+    }
+    if (!chosen)
+        return;
+    logLine("stream format %s for a chain decoding %s", resolutionString(*chosen).c_str(),
+            mjpeg ? "MJPEG" : "raw video");
+    applySourceFormat(*chosen, nativeRate(*chosen));
 }
 
 namespace {
@@ -123,6 +191,13 @@ PlexoResult selectStreamFormat(int formatIndex, int fps, bool zeroSizeRetry, boo
         logLine("New Format :: %s,%dx%d", format.fourcc.c_str(), format.width,
                 format.height < 0 ? -format.height : format.height);
     }
+    if (!isUsableFormat(format)) {
+        // The source keeps the format it has: one the chains can decode.
+        logLine("g_pConfig->SetFormat fail");
+        if (logHr)
+            logLine("hr = 0x%.8X", unsigned(PLEXO_E_FAIL));
+        return PLEXO_E_FAIL;
+    }
     g_currentFormat.width = format.width;
     g_currentFormat.height = format.height < 0 ? -format.height : format.height;
     int rate = nativeRate(format);
@@ -131,7 +206,7 @@ PlexoResult selectStreamFormat(int formatIndex, int fps, bool zeroSizeRetry, boo
         if (!readOk)
             logLine("pdvi->AvgTimePerFrame fail");
         if (frameTime > 0)
-            rate = int((10000000LL + frameTime / 2) / frameTime);
+            rate = nearestOfferedRate(format, int((10000000LL + frameTime / 2) / frameTime));
     }
     const PlexoResult result = applySourceFormat(format, rate);
     if (result != PLEXO_S_OK) {

@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 #include <string>
+#include <vector>
 
 namespace plexo {
 
@@ -25,6 +26,24 @@ int nativeRate(const kestrix::platform::VideoFormat &format);
 // variants read capability 2 x index when the chosen one has no size.
 // Returns the result of applying the format.
 PlexoResult selectStreamFormat(int formatIndex, int fps, bool zeroSizeRetry, bool logHr);
+
+// Formats the chains can decode (MJPG, YUY2, NV12). Cameras also list others,
+// H.264 most often: those stay in the list but are never streamed.
+bool isUsableFormat(const kestrix::platform::VideoFormat &format);
+
+// The first usable format of the list, -1 when there is none; each unusable
+// one is logged once here.
+int firstUsableFormat(const std::vector<kestrix::platform::VideoFormat> &formats);
+
+// The rate among the format's own that is nearest to fps (as frame times),
+// so the caps never ask the camera for a rate it lacks.
+int nearestOfferedRate(const kestrix::platform::VideoFormat &format, int fps);
+
+// Makes the source deliver what a chain decodes: MJPEG, or raw video. When the
+// current format is of the other kind it switches to the format of the wanted
+// kind at the same size, else the first one of that kind; without any it keeps
+// the current one.
+void ensureSourceKind(bool mjpeg);
 
 // The camera source made for a format, put in place of the current one
 // (links kept). 0 or E_FAIL.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <gst/gst.h>
+#include <linux/videodev2.h>
 
 namespace kestrix::platform {
 
@@ -34,6 +35,20 @@ std::string nodeOf(GstDevice *device)
     if (properties)
         gst_structure_free(properties);
     return node;
+}
+
+// uvcvideo gives each camera a second node for metadata; only capture nodes are sources.
+bool isCaptureNode(const std::string &node)
+{
+    V4l2Device device;
+    if (device.open(node) < 0)
+        return false;
+    v4l2_capability capability = {};
+    if (device.ioctl(VIDIOC_QUERYCAP, &capability) < 0)
+        return false;
+    const uint32_t caps = (capability.capabilities & V4L2_CAP_DEVICE_CAPS) ? capability.device_caps
+                                                                          : capability.capabilities;
+    return caps & V4L2_CAP_VIDEO_CAPTURE;
 }
 
 } // namespace
@@ -79,6 +94,22 @@ int LinuxBus::listSources(SourceCategory category, std::vector<SourceInfo> *sour
     }
     g_list_free_full(devices, gst_object_unref);
     gst_object_unref(monitor);
+
+    // Nodes the monitor did not report (no udev, or a tree given by
+    // PLEXO_SYSFS_ROOT) are still cameras: list them from sysfs.
+    std::vector<SourceInfo> nodes;
+    if (category == SourceCategory::Video && sysfs_.listVideoNodes(&nodes) == 0) {
+        for (SourceInfo &info : nodes) {
+            const bool seen = std::any_of(sources->begin(), sources->end(),
+                                          [&](const SourceInfo &s) { return s.node == info.node; });
+            if (seen || !isCaptureNode(info.node))
+                continue;
+            UsbDeviceInfo usb;
+            if (sysfs_.usbDeviceOfVideoNode(info.node.substr(5), &usb) == 0)
+                info.devicePath = SysfsReader::devicePath(usb, info.node);
+            sources->push_back(std::move(info));
+        }
+    }
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // SG_IO requests on a removable disk.
 #include "linux/scsi_disk.h"
 
+#include "linux/msdc_helper_client.h"
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -71,12 +73,13 @@ std::unique_ptr<LinuxDisk> LinuxDisk::open(const std::string &node, int *error,
     }
     if (error)
         *error = 0;
-    return std::make_unique<LinuxDisk>(fd, ioctlFunction);
+    return std::make_unique<LinuxDisk>(fd, ioctlFunction, node);
 }
 
-LinuxDisk::LinuxDisk(int fd, ScsiIoctl ioctlFunction)
+LinuxDisk::LinuxDisk(int fd, ScsiIoctl ioctlFunction, std::string node)
     : fd_(fd)
     , ioctl_(ioctlFunction)
+    , node_(std::move(node))
 {
 }
 
@@ -91,8 +94,15 @@ int LinuxDisk::scsi(ScsiRequest &request)
         || (request.direction != ScsiDirection::None && (!request.data || request.size == 0)))
         return -EINVAL;
     sg_io_hdr_t header = buildSgIoHeader(request);
-    if (int r = ioctl_(fd_, SG_IO, &header); r < 0)
+    if (int r = ioctl_(fd_, SG_IO, &header); r < 0) {
+        // The kernel lets a user without CAP_SYS_RAWIO send INQUIRY but not the
+        // camera's vendor commands: those go through the privileged helper.
+        if (r == -EPERM && isCameraVendorCommand(request) && !node_.empty()) {
+            if (const int helped = runMsdcHelper(node_, request); helped != -ENOENT)
+                return helped;
+        }
         return r;
+    }
     return sgIoResult(header, request);
 }
 

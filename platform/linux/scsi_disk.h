@@ -28,13 +28,15 @@ class LinuxDisk : public Disk
 public:
     static std::unique_ptr<LinuxDisk> open(const std::string &node, int *error,
                                            ScsiIoctl ioctlFunction = systemScsiIoctl);
-    LinuxDisk(int fd, ScsiIoctl ioctlFunction);
+    // node: the disk's device file, for the privileged helper; empty for none.
+    LinuxDisk(int fd, ScsiIoctl ioctlFunction, std::string node = {});
     ~LinuxDisk() override;
     int scsi(ScsiRequest &request) override;
 
 private:
     int fd_;
     ScsiIoctl ioctl_;
+    std::string node_;
 };
 
 } // namespace kestrix::platform

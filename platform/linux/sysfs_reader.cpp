@@ -166,6 +166,25 @@ int SysfsReader::listUsbDevices(std::vector<UsbDeviceInfo> *devices) const
     return 0;
 }
 
+int SysfsReader::listVideoNodes(std::vector<SourceInfo> *nodes) const
+{
+    nodes->clear();
+    const std::string base = root_ + "/class/video4linux";
+    if (!isDirectory(base))
+        return -ENOENT;
+    for (const auto &name : entries(base)) {
+        if (name.rfind("video", 0) != 0)
+            continue;
+        SourceInfo info;
+        info.node = "/dev/" + name;
+        if (readAttribute(base + "/" + name + "/name", &info.friendlyName) < 0
+            || info.friendlyName.empty())
+            continue;
+        nodes->push_back(std::move(info));
+    }
+    return 0;
+}
+
 int SysfsReader::listRemovableDisks(std::vector<DiskInfo> *disks) const
 {
     disks->clear();

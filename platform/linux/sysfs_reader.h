@@ -30,6 +30,9 @@ public:
     // cannot be read are left out.
     int listUsbDevices(std::vector<UsbDeviceInfo> *devices) const;
 
+    // The video4linux nodes ("/dev/video0") with their "name" attribute, by node.
+    int listVideoNodes(std::vector<SourceInfo> *nodes) const;
+
     // Removable SCSI disks under class/block ("sdb"), as "/dev/sdb".
     int listRemovableDisks(std::vector<DiskInfo> *disks) const;
 

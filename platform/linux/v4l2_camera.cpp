@@ -172,7 +172,16 @@ int V4l2Camera::setControl(ControlId id, const ControlValue &value)
     const ControlMapping *mapping = mappingOf(id);
     if (!mapping)
         return -ENOTTY;
+    // Many cameras have focus or exposure without an automatic mode: a manual
+    // value then goes straight to the control.
+    bool hasAuto = false;
     if (mapping->automatic) {
+        v4l2_queryctrl query = {};
+        query.id = mapping->automatic;
+        hasAuto = device_->ioctl(VIDIOC_QUERYCTRL, &query) == 0
+                  && !(query.flags & V4L2_CTRL_FLAG_DISABLED);
+    }
+    if (hasAuto) {
         v4l2_control automatic = {mapping->automatic, value.automatic ? 1 : 0};
         if (mapping->automatic == V4L2_CID_EXPOSURE_AUTO) {
             // UVC cameras offer aperture priority as their automatic exposure.
@@ -196,9 +205,6 @@ int V4l2Camera::setControl(ControlId id, const ControlValue &value)
 
 int V4l2Camera::extensionUnit(XuRequest &request)
 {
-    // Vendor ids above 255 (the Plover dock's) have no UVC selector.
-    if (request.wideSelector != 0)
-        return -EINVAL;
     uint8_t unit = request.unitId;
     if (unit == 0) {
         const auto found = std::find_if(units_.begin(), units_.end(), [&](const ExtensionUnit &u) {

@@ -2,10 +2,12 @@
 // Reading scenario files; the format is described in README.md beside this file.
 #include "sim/scenario.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,6 +132,43 @@ bool parseFormats(const std::string &text, std::vector<VideoFormat> *formats)
             format.framesPerSecond.push_back(15);
         formats->push_back(format);
     }
+    return true;
+}
+
+// "focus 0 255 0 [auto]" or "focus none".
+bool parseControl(const std::string &text, ControlOverride *control)
+{
+    static const std::pair<const char *, ControlId> names[] = {
+        {"brightness", ControlId::Brightness}, {"contrast", ControlId::Contrast},
+        {"hue", ControlId::Hue},               {"saturation", ControlId::Saturation},
+        {"sharpness", ControlId::Sharpness},   {"gamma", ControlId::Gamma},
+        {"whitebalance", ControlId::WhiteBalance}, {"backlight", ControlId::Backlight},
+        {"gain", ControlId::Gain},             {"exposure", ControlId::Exposure},
+        {"focus", ControlId::Focus},           {"powerline", ControlId::PowerLineFrequency}};
+    const auto parts = words(text);
+    if (parts.empty())
+        return false;
+    const auto name = std::find_if(std::begin(names), std::end(names),
+                                   [&](const auto &entry) { return parts[0] == entry.first; });
+    if (name == std::end(names))
+        return false;
+    control->id = name->second;
+    if (parts.size() == 2 && parts[1] == "none") {
+        control->present = false;
+        return true;
+    }
+    if (parts.size() != 4 && !(parts.size() == 5 && parts[4] == "auto"))
+        return false;
+    char *end = nullptr;
+    int values[3];
+    for (int i = 0; i < 3; ++i) {
+        values[i] = int(std::strtol(parts[i + 1].c_str(), &end, 10));
+        if (*end != '\0')
+            return false;
+    }
+    if (values[0] > values[1] || values[2] < values[0] || values[2] > values[1])
+        return false;
+    control->range = {values[0], values[1], 1, values[2], parts.size() == 5};
     return true;
 }
 
@@ -279,6 +318,11 @@ bool parseScenario(const std::string &text, Scenario *scenario, std::string *err
             device.diskModel = value;
         } else if (key == "microphone") {
             device.microphone = value;
+        } else if (key == "control") {
+            ControlOverride control;
+            if (!parseControl(value, &control))
+                return fail("control wants NAME MIN MAX DEFAULT [auto], or NAME none");
+            device.controls.push_back(control);
         } else if (key == "mixer") {
             MixerElementConfig element;
             if (!parseMixerElement(value, &element))

@@ -17,6 +17,14 @@ struct WirelessLink {
     uint16_t productId = 0;
 };
 
+// A picture or camera control that differs from the usual set: another range,
+// no automatic switch, or not there at all.
+struct ControlOverride {
+    ControlId id;
+    bool present = true;
+    ControlRange range;
+};
+
 // One element of a device's sound mixer, with its capture volume's range.
 struct MixerElementConfig {
     MixerElement element;
@@ -48,6 +56,7 @@ struct DeviceConfig {
     // element "Mic" with a capture volume of 0 to 127.
     std::vector<MixerElementConfig> mixer;
     std::vector<WirelessLink> wireless;
+    std::vector<ControlOverride> controls;
 };
 
 struct Scenario {

@@ -82,6 +82,7 @@ SimBus::SimBus(Scenario scenario)
         device.powered = config.powered;
         device.mode = config.startsInStorage ? Mode::Storage : Mode::Camera;
         device.firmware = makeFirmware(config);
+        device.units = extensionUnitsOf(config);
         if (device.firmware)
             publishPicture(config.id, *device.firmware);
         for (const auto &element : config.mixer)
@@ -211,7 +212,7 @@ std::unique_ptr<Camera> SimBus::openCamera(const SourceInfo &source, int *error)
         if (error)
             *error = 0;
         return std::make_unique<SimCamera>(*this, device.config.id, videoSourceOf(device),
-                                           device.config.formats);
+                                           device.config.formats, device.config.controls);
     }
     if (error)
         *error = -ENODEV;
@@ -503,6 +504,15 @@ int SimBus::extensionUnit(const std::string &id, XuRequest &request)
     auto firmware = firmwareFor(id, Need::Camera, &error);
     if (!firmware)
         return error;
+    std::vector<XuUnit> units;
+    {
+        std::lock_guard lock(mutex_);
+        if (const Device *device = find(id))
+            units = device->units;
+    }
+    // The request passes uvcvideo first, as on a real machine.
+    if (const int checked = checkExtensionUnitRequest(units, request); checked <= 0)
+        return checked;
     const int result = firmware->extensionUnit(request);
     applyOutward(id, *firmware);
     return result;

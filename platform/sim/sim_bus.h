@@ -4,6 +4,7 @@
 
 #include "platform/device_bus.h"
 #include "platform/sim.h"
+#include "sim/extension_units.h"
 #include "sim/firmware/firmware.h"
 #include "sim/scenario.h"
 
@@ -84,6 +85,7 @@ private:
         std::map<ControlId, ControlValue> controls;
         std::map<std::pair<std::string, int>, std::vector<long>> mixerVolumes;
         std::shared_ptr<Firmware> firmware;
+        std::vector<XuUnit> units; // extension units it declares
     };
 
     enum class Need { Camera, Storage, Any };

@@ -6,6 +6,7 @@
 #include "sim/sim_bus.h"
 #include "frame_source.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <gst/gst.h>
@@ -53,12 +54,28 @@ void setFrameSourceFactory(FrameSourceFactory factory)
 }
 
 SimCamera::SimCamera(SimBus &bus, std::string deviceId, SourceInfo info,
-                     std::vector<VideoFormat> formats)
+                     std::vector<VideoFormat> formats, std::vector<ControlOverride> controls)
     : bus_(bus)
     , deviceId_(std::move(deviceId))
     , info_(std::move(info))
     , formats_(std::move(formats))
+    , controls_(std::move(controls))
 {
+}
+
+bool SimCamera::rangeOf(ControlId id, ControlRange *range) const
+{
+    for (const ControlOverride &control : controls_) {
+        if (control.id != id)
+            continue;
+        if (control.present)
+            *range = control.range;
+        return control.present;
+    }
+    const ControlEntry *entry = findControl(id);
+    if (entry)
+        *range = entry->range;
+    return entry != nullptr;
 }
 
 bool SimCamera::present() const
@@ -71,10 +88,8 @@ int SimCamera::queryControl(ControlId id, ControlRange *range)
 {
     if (!present())
         return -ENODEV;
-    const ControlEntry *entry = findControl(id);
-    if (!entry)
+    if (!rangeOf(id, range))
         return -ENOTTY; // as V4L2 answers for a control the camera lacks
-    *range = entry->range;
     return 0;
 }
 
@@ -82,11 +97,11 @@ int SimCamera::getControl(ControlId id, ControlValue *value)
 {
     if (!present())
         return -ENODEV;
-    const ControlEntry *entry = findControl(id);
-    if (!entry)
+    ControlRange range;
+    if (!rangeOf(id, &range))
         return -ENOTTY;
     if (bus_.controlValue(deviceId_, id, value) < 0)
-        *value = {entry->range.defaultValue, entry->range.hasAuto};
+        *value = {range.defaultValue, range.hasAuto};
     return 0;
 }
 
@@ -94,14 +109,17 @@ int SimCamera::setControl(ControlId id, const ControlValue &value)
 {
     if (!present())
         return -ENODEV;
-    const ControlEntry *entry = findControl(id);
-    if (!entry)
+    ControlRange range;
+    if (!rangeOf(id, &range))
         return -ENOTTY;
-    if (value.automatic && !entry->range.hasAuto)
+    if (value.automatic && !range.hasAuto)
         return -EINVAL;
-    if (!value.automatic && (value.value < entry->range.minimum || value.value > entry->range.maximum))
-        return -ERANGE;
+    // uvcvideo clamps an integer control to its range and step rather than refuse it.
     ControlValue stored = value;
+    const int step = std::max(range.step, 1);
+    stored.value = std::clamp(value.value, range.minimum, range.maximum);
+    stored.value = range.minimum + (stored.value - range.minimum + step / 2) / step * step;
+    stored.value = std::min(stored.value, range.maximum);
     if (value.automatic) {
         ControlValue previous;
         if (getControl(id, &previous) == 0)

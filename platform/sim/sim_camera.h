@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/camera.h"
+#include "sim/scenario.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ class SimCamera : public Camera
 {
 public:
     SimCamera(SimBus &bus, std::string deviceId, SourceInfo info,
-              std::vector<VideoFormat> formats);
+              std::vector<VideoFormat> formats, std::vector<ControlOverride> controls = {});
 
     const SourceInfo &info() const override { return info_; }
     std::vector<VideoFormat> formats() const override { return formats_; }
@@ -28,11 +29,14 @@ public:
 
 private:
     bool present() const;
+    // The control's range on this camera; false when it has none.
+    bool rangeOf(ControlId id, ControlRange *range) const;
 
     SimBus &bus_;
     std::string deviceId_;
     SourceInfo info_;
     std::vector<VideoFormat> formats_;
+    std::vector<ControlOverride> controls_;
 };
 
 } // namespace kestrix::platform::sim

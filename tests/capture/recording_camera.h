@@ -14,7 +14,6 @@
 struct RecordedRequest {
     std::array<uint8_t, 16> guid;
     uint8_t selector;
-    uint32_t wideSelector;
     kestrix::platform::XuQuery query;
     std::vector<uint8_t> data; // as sent
 };
@@ -63,7 +62,6 @@ public:
             RecordedRequest r;
             std::memcpy(r.guid.data(), request.guid, 16);
             r.selector = request.selector;
-            r.wideSelector = request.wideSelector;
             r.query = request.query;
             r.data.assign(request.data, request.data + request.size);
             requests.push_back(r);

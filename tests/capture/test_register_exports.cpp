@@ -80,17 +80,20 @@ TEST_F(RegisterExports, FailuresReturnTheErrorWithTheirLines)
     EXPECT_EQ(ReadFromASIC(0x902, nullptr), PLEXO_E_POINTER);
 }
 
-TEST_F(RegisterExports, WideIdsTravelOutsideTheSelector)
+// UVC selectors are 8 bits: the dock's wide ids travel on selectors of the generic unit.
+TEST_F(RegisterExports, WideIdsTravelOnTheirMappedSelectors)
 {
     auto camera = attach();
     ASSERT_EQ(SetPloverFocusMode(1), 0);
+    ASSERT_EQ(WriteToASIC_Plover_Heron(9, 1), 0);
     ASSERT_EQ(WriteToASIC_Egret(19, 0x1FF), 0);
-    ASSERT_EQ(camera->requests.size(), 2u);
-    EXPECT_EQ(camera->requests[0].wideSelector, 0x40000u);
+    ASSERT_EQ(camera->requests.size(), 3u);
+    EXPECT_EQ(camera->requests[0].selector, 3);
     EXPECT_EQ(camera->requests[0].data, (std::vector<uint8_t>{0, 0, 1, 0}));
-    EXPECT_EQ(camera->requests[1].selector, 14);
-    EXPECT_EQ(camera->requests[1].wideSelector, 0u);
-    EXPECT_EQ(camera->requests[1].data, (std::vector<uint8_t>{19, 0, 0xFF, 0})); // value is one byte
+    EXPECT_EQ(camera->requests[1].selector, 2);
+    EXPECT_EQ(camera->requests[1].data, (std::vector<uint8_t>{9, 0, 1, 0}));
+    EXPECT_EQ(camera->requests[2].selector, 14);
+    EXPECT_EQ(camera->requests[2].data, (std::vector<uint8_t>{19, 0, 0xFF, 0})); // value is one byte
 }
 
 TEST_F(RegisterExports, HeronFirmwareRoundTrips)

@@ -22,9 +22,9 @@ public:
     const kestrix::platform::SourceInfo &info() const override { return m_info; }
     std::vector<VideoFormat> formats() const override
     {
-        return {{"MJPG", 640, 480, {30}},  {"MJPG", 1280, 720, {30}}, {"YUY2", 352, 288, {30}},
-                {"MJPG", 0, 0, {30}},      {"MJPG", 800, 600, {30}},  {"MJPG", 1024, 768, {30}},
-                {"MJPG", 1920, 1080, {30}}};
+        return {{"MJPG", 640, 480, {30, 15}}, {"MJPG", 1280, 720, {30}}, {"YUY2", 352, 288, {30}},
+                {"MJPG", 0, 0, {30}},         {"MJPG", 800, 600, {30}},  {"MJPG", 1024, 768, {30, 15, 10}},
+                {"MJPG", 1920, 1080, {30}},   {"H264", 1920, 1080, {30}}};
     }
     int queryControl(kestrix::platform::ControlId, kestrix::platform::ControlRange *) override { return -1; }
     int getControl(kestrix::platform::ControlId, kestrix::platform::ControlValue *) override { return -1; }
@@ -70,11 +70,13 @@ TEST_F(StreamFormats, ResolutionStringsAndInvalidWidths)
     int count = 0;
     char text[32];
     ASSERT_EQ(GetResolutionInfo(&count, text, 1), PLEXO_S_OK);
-    EXPECT_EQ(count, 7);
+    EXPECT_EQ(count, 8);
     EXPECT_STREQ(text, "MJPG,1280x720");
     ASSERT_EQ(GetResolutionInfo(&count, text, 2), PLEXO_S_OK);
     EXPECT_STREQ(text, "Invalid");
-    EXPECT_EQ(GetResolutionInfo(&count, text, 7), PLEXO_E_INVALIDARG);
+    ASSERT_EQ(GetResolutionInfo(&count, text, 7), PLEXO_S_OK);
+    EXPECT_STREQ(text, "H264,1920x1080");
+    EXPECT_EQ(GetResolutionInfo(&count, text, 8), PLEXO_E_INVALIDARG);
 }
 
 TEST_F(StreamFormats, ZeroSizeCapabilityRetriesTwiceTheIndex)
@@ -103,6 +105,37 @@ TEST_F(StreamFormats, RateHundredKeepsTheCapabilityRate)
     EXPECT_EQ(camera->lastRate, 30);
     ASSERT_EQ(SetStreamFormat(5, 10), PLEXO_S_OK);
     EXPECT_EQ(camera->lastRate, 10);
+}
+
+// A camera has a few discrete intervals per size; asking for another rate must
+// not reach the caps, where it would fail the negotiation at start.
+TEST_F(StreamFormats, UnofferedRateTakesTheNearestInterval)
+{
+    const struct {
+        int asked;
+        int streamed;
+    } cases[] = {{20, 30}, {12, 15}, {6, 10}, {5, 10}, {60, 30}};
+    for (const auto &c : cases) {
+        lines.clear();
+        ASSERT_EQ(SetStreamFormat(5, c.asked), PLEXO_S_OK) << c.asked;
+        EXPECT_EQ(camera->lastRate, c.streamed) << c.asked;
+        EXPECT_TRUE(logged("frame rate " + std::to_string(c.asked) + " fps not offered by MJPG,1024x768, using "
+                           + std::to_string(c.streamed) + " fps"))
+            << c.asked;
+    }
+}
+
+// Formats the chains cannot decode are listed but never streamed.
+TEST_F(StreamFormats, UnusableFormatKeepsTheCurrentSource)
+{
+    ASSERT_EQ(SetStreamFormat(5, 100), PLEXO_S_OK);
+    camera->lastRate = 0;
+    EXPECT_EQ(SetStreamFormat(7, 30), PLEXO_E_FAIL);
+    EXPECT_TRUE(logged("g_pConfig->SetFormat fail"));
+    EXPECT_EQ(camera->lastRate, 0);
+    int index = -1;
+    ASSERT_EQ(GetCurrentResolutionInfo(&index), PLEXO_S_OK);
+    EXPECT_EQ(index, 5);
 }
 
 } // namespace

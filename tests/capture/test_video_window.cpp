@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The preview drawn into a host X11 window (run under Xvfb): frames drawn, letterbox placement.
+#include "graph/tap_stats.h"
 #include "plexo.h"
 
 #include <gtest/gtest.h> // before Xlib, whose macros clash with it
@@ -70,6 +71,31 @@ TEST_F(VideoWindow, PreviewDrawsIntoTheHostWindow)
     XImage *corner = XGetImage(display, window, 10, 225, 1, 1, AllPlanes, ZPixmap);
     ASSERT_NE(corner, nullptr);
     XDestroyImage(corner);
+}
+
+// The program hides the library's window and paints frames itself: the hidden
+// window costs no decode, yet its frame count still shows the stream running.
+TEST_F(VideoWindow, HiddenWindowDecodesNothingButCountsFrames)
+{
+    ASSERT_EQ(GetDirectXObject_VMR9(0, window), PLEXO_S_OK);
+    ASSERT_EQ(InitializePreviewVideo_MJPG_Simple(0, window), PLEXO_S_OK);
+    ASSERT_EQ(StartPreviewVideo(), PLEXO_S_OK);
+    VideoWindow_Hide();
+    std::this_thread::sleep_for(200ms); // a frame under way when it was hidden
+    const uint64_t decoded = kestrix::capture::tapStats().decoded;
+    int before = 0, after = 0;
+    GetFrameRate(&before);
+    for (int i = 0; i < 100 && after < before + 10; ++i) {
+        std::this_thread::sleep_for(50ms);
+        GetFrameRate(&after);
+    }
+    EXPECT_GE(after, before + 10);
+    EXPECT_EQ(kestrix::capture::tapStats().decoded, decoded);
+
+    VideoWindow_Show();
+    for (int i = 0; i < 100 && kestrix::capture::tapStats().decoded < decoded + 5; ++i)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_GE(kestrix::capture::tapStats().decoded, decoded + 5) << "shown again, it draws";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The live view: bitmap framing, letterbox geometry, frame hand-over and painting.
 #include "mainwindow/grabthread.h"
+#include "mainwindow/halfscale.h"
 #include "mainwindow/letterbox.h"
 #include "mainwindow/viewwidget.h"
 #include "fakecapture.h"
@@ -138,28 +139,22 @@ private slots:
         QVERIFY(near(view.currentImage().pixelColor(1, 1), Qt::red));
     }
 
-    void framesDoNotPileUpBehindASlowGuiThread()
+    void framesAreTakenOnlyWhenTheyCanBeShown()
     {
         FakeCapture fake;
         fake.continuous = true;
         ViewWidget view(&fake);
         view.startGrab();
-        auto *grab = view.findChild<GrabThread *>();
-        QVERIFY(grab);
-        int delivered = 0;
-        QObject counter; // deliveries still queued at the end die with it
-        connect(grab, &GrabThread::UpdateBuffer, &counter, [&] { ++delivered; }, Qt::QueuedConnection);
         QTRY_VERIFY(!view.currentImage().isNull());
 
-        delivered = 0;
+        // The GUI thread is busy: the frame in flight waits for it, and the
+        // library is asked for no more (it would decode frames nobody sees).
         const int before = fake.framesTaken();
-        // The GUI thread is busy; the grab thread keeps polling.
-        waitWithoutEvents([&] { return fake.framesTaken() > before + 5; });
-        QVERIFY(fake.framesTaken() > before + 5);
-        QCoreApplication::processEvents();
-        QVERIFY2(delivered <= 2, qPrintable(QString::number(delivered)));
+        QThread::msleep(300);
+        QVERIFY2(fake.framesTaken() <= before + 1, qPrintable(QString::number(fake.framesTaken() - before)));
 
-        // Afterwards the newest frame is shown, not one from the busy period.
+        // Afterwards frames flow again and the newest is shown.
+        QTRY_VERIFY(fake.framesTaken() > before + 3);
         const int newest = fake.framesTaken();
         QTRY_VERIFY(view.currentImage().pixelColor(0, 0).red()
                         + 256 * view.currentImage().pixelColor(0, 0).green()
@@ -167,20 +162,99 @@ private slots:
         view.stopGrab();
     }
 
+    void noFramesWhileFrozenHiddenOrMinimised_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("frozen") << "frozen";
+        QTest::newRow("hidden") << "hidden";
+        QTest::newRow("minimised") << "minimised";
+    }
+
+    void noFramesWhileFrozenHiddenOrMinimised()
+    {
+        QFETCH(QString, state);
+        FakeCapture fake;
+        fake.continuous = true;
+        QWidget window;
+        ViewWidget view(&fake, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        view.startGrab();
+        QTRY_VERIFY(fake.framesTaken() > 2);
+
+        const auto enter = [&](bool on) {
+            if (state == "frozen")
+                view.setFrozen(on);
+            else if (state == "hidden")
+                view.setVisible(!on);
+            else
+                window.setWindowState(on ? Qt::WindowMinimized : Qt::WindowNoState);
+        };
+        enter(true);
+        QVERIFY(!view.isTakingFrames());
+        QTest::qWait(50); // a poll under way when it paused
+        const int paused = fake.framesTaken();
+        QTest::qWait(300);
+        QCOMPARE(fake.framesTaken(), paused);
+
+        enter(false);
+        QVERIFY(view.isTakingFrames());
+        QTRY_VERIFY(fake.framesTaken() > paused + 2);
+        view.stopGrab();
+    }
+
+    void halvingAveragesEachBlock_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("one pixel") << 1 << 1;
+        QTest::newRow("2 x 2") << 2 << 2;
+        QTest::newRow("odd sizes") << 9 << 5;
+        QTest::newRow("vector width and tail") << 22 << 4;
+        QTest::newRow("wide") << 67 << 6;
+    }
+
+    void halvingAveragesEachBlock()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const qsizetype stride = width * 4 + 12; // padded rows
+        QByteArray source(stride * height, Qt::Uninitialized);
+        quint32 seed = 7;
+        for (char &byte : source)
+            byte = char((seed = seed * 1103515245 + 12345) >> 16);
+        const int outWidth = width / 2, outHeight = height / 2;
+        const qsizetype outStride = outWidth * 4 + 4;
+        QByteArray out(qMax<qsizetype>(outStride * outHeight, 1), '\0');
+        const auto *in = reinterpret_cast<const uchar *>(source.constData());
+        halveImage(in, width, height, stride, reinterpret_cast<uchar *>(out.data()), outStride);
+        for (int y = 0; y < outHeight; ++y)
+            for (int x = 0; x < outWidth * 4; ++x) {
+                const uchar *a = in + 2 * y * stride + (x / 4) * 8 + x % 4;
+                const int expected = (a[0] + a[4] + a[stride] + a[stride + 4] + 2) / 4;
+                QCOMPARE(int(uchar(out[y * outStride + x])), expected);
+            }
+    }
+
+    // Frames at least twice the video area are painted from halved copies.
     void paintLetterboxedOrFullScreen_data()
     {
         QTest::addColumn<bool>("fullScreen");
-        QTest::newRow("letterbox") << false;
-        QTest::newRow("full screen") << true;
+        QTest::addColumn<QSize>("frame");
+        QTest::newRow("letterbox") << false << QSize(1280, 720);
+        QTest::newRow("full screen") << true << QSize(1280, 720);
+        QTest::newRow("letterbox, halved") << false << QSize(1920, 1080);
+        QTest::newRow("letterbox, halved twice") << false << QSize(3840, 2160);
     }
 
     void paintLetterboxedOrFullScreen()
     {
         QFETCH(bool, fullScreen);
+        QFETCH(QSize, frame);
         FakeCapture fake;
-        fake.width = 1280;
-        fake.height = 720;
-        fake.code = 5;
+        fake.width = frame.width();
+        fake.height = frame.height();
+        fake.code = frame.width() == 1280 ? 5 : 10;
         ViewWidget view(&fake);
         view.UpdateFormSize(800, 600);
         view.startGrab();

@@ -122,9 +122,13 @@ TEST(SimBus, OpenedCameraHasFormatsControlsAndGoesAwayWithTheDevice)
     ControlRange range;
     ASSERT_EQ(camera->queryControl(ControlId::Focus, &range), 0);
     EXPECT_TRUE(range.hasAuto);
-    EXPECT_EQ(camera->setControl(ControlId::Brightness, {range.maximum + 5000, false}), -ERANGE);
-    ASSERT_EQ(camera->setControl(ControlId::Brightness, {10, false}), 0);
+    // Out of range is clamped, as uvcvideo does.
+    ASSERT_EQ(camera->queryControl(ControlId::Brightness, &range), 0);
+    ASSERT_EQ(camera->setControl(ControlId::Brightness, {range.maximum + 5000, false}), 0);
     ControlValue value;
+    ASSERT_EQ(camera->getControl(ControlId::Brightness, &value), 0);
+    EXPECT_EQ(value.value, range.maximum);
+    ASSERT_EQ(camera->setControl(ControlId::Brightness, {10, false}), 0);
     ASSERT_EQ(camera->getControl(ControlId::Brightness, &value), 0);
     EXPECT_EQ(value.value, 10);
     EXPECT_EQ(camera->queryControl(ControlId::ColorEnable, &range), -ENOTTY);

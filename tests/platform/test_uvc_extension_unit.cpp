@@ -63,16 +63,4 @@ TEST(UvcExtensionUnit, GenericWriteReachesTheUnitByteForByte)
     EXPECT_EQ(g_data[0], (std::vector<uint8_t>{0x00, 0x09, 0x04, 0x00}));
 }
 
-TEST(UvcExtensionUnit, WideIdsHaveNoUvcForm)
-{
-    g_queries.clear();
-    auto cam = camera();
-    uint8_t data[4] = {};
-    XuRequest request;
-    std::memcpy(request.guid, kGenericGuid, 16);
-    request.wideSelector = 0x200; // Plover
-    request.data = data;
-    request.size = 4;
-    EXPECT_EQ(cam->extensionUnit(request), -EINVAL);
-    EXPECT_TRUE(g_queries.empty());
-}
+

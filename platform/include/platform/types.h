@@ -105,9 +105,6 @@ struct XuRequest {
     XuQuery query = XuQuery::GetCur;
     uint8_t *data = nullptr;
     uint16_t size = 0;
-    // Vendor property ids above 255 have no UVC selector: such a request names
-    // its id here (0 = use selector). Only the simulator answers them.
-    uint32_t wideSelector = 0;
 };
 
 // SCSI command through SG_IO (or the simulator).

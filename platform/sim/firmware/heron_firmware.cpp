@@ -9,7 +9,7 @@ namespace kestrix::platform::sim {
 
 namespace {
 constexpr char kFirmwareText[] = "HR1.05A";
-constexpr uint32_t kPloverFocusProperty = 0x40000;
+constexpr uint8_t kPloverFocusSelector = 3; // the dock's property 0x40000
 constexpr int kRecordSize = 272;
 constexpr uint32_t kProductIdValue = 0x03600000; // how the receiver spells product 6003
 } // namespace
@@ -86,7 +86,7 @@ PloverReceiverFirmware::PloverReceiverFirmware(const DeviceConfig &config)
 int PloverReceiverFirmware::onOtherRequest(XuRequest &request)
 {
     if (std::memcmp(request.guid, kGenericSet.data(), 16) == 0
-        && request.wideSelector == kPloverFocusProperty) {
+        && request.selector == kPloverFocusSelector) {
         if (request.query != XuQuery::SetCur || !request.data || request.size < 4)
             return -EINVAL;
         cam_.continuousFocus = request.data[2] != 0;
@@ -97,7 +97,7 @@ int PloverReceiverFirmware::onOtherRequest(XuRequest &request)
 
 int answerWirelessList(const std::vector<WirelessLink> &links, XuRequest &request)
 {
-    if (std::memcmp(request.guid, kGenericSet.data(), 16) != 0 || request.wideSelector != 0
+    if (std::memcmp(request.guid, kGenericSet.data(), 16) != 0
         || request.query != XuQuery::GetCur || !request.data)
         return -ENOENT;
     if (request.selector == 48) {

@@ -15,7 +15,7 @@ const Guid kEgretSet = {0x82, 0x06, 0x61, 0x63, 0x70, 0x50, 0xAB, 0x49,
                         0xB8, 0xCC, 0xB3, 0x85, 0x5E, 0x8D, 0x22, 0x1D};
 
 namespace {
-constexpr uint32_t kPloverProperty = 0x200;
+constexpr uint8_t kPloverSelector = 2; // the dock's property 0x200
 }
 
 RegisterFirmware::RegisterFirmware(const DeviceConfig &config, RegisterDialect dialect)
@@ -29,13 +29,13 @@ bool RegisterFirmware::matches(const XuRequest &r) const
     auto guidIs = [&](const Guid &g) { return std::memcmp(r.guid, g.data(), g.size()) == 0; };
     switch (dialect_) {
     case RegisterDialect::Generic:
-        return guidIs(kGenericSet) && r.selector == 1 && r.wideSelector == 0;
+        return guidIs(kGenericSet) && r.selector == 1;
     case RegisterDialect::Heron:
         return guidIs(kHeronSet) && r.selector == 5;
     case RegisterDialect::Egret:
         return guidIs(kEgretSet) && r.selector == 14;
     case RegisterDialect::Plover:
-        return guidIs(kGenericSet) && r.wideSelector == kPloverProperty;
+        return guidIs(kGenericSet) && r.selector == kPloverSelector;
     }
     return false;
 }

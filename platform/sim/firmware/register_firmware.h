@@ -18,7 +18,7 @@ enum class RegisterDialect {
     Generic, // selector 1; read = set {lo, hi, 0, FF} then get
     Heron,   // selector 5; read = set {0, 0, lo, hi} then get
     Egret,   // selector 14; as Heron, 16-bit answer
-    Plover,  // property 0x200; read = one get carrying {0, 0, lo, hi}
+    Plover,  // property 0x200 on selector 2; read = one get carrying {0, 0, lo, hi}
 };
 
 // A firmware whose registers are reached through one dialect. Subclasses give

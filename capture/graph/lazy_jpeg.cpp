@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A GstMemory holding camera JPEG that turns into BGRx pixels only when mapped.
+#include "lazy_jpeg.h"
+
+#include "frame_store.h"
+#include "tap_stats.h"
+
+#include <gst/gst.h>
+#include <turbojpeg.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace kestrix::capture {
+namespace {
+
+struct Block {
+    std::unique_ptr<uint8_t[]> data;
+    size_t capacity = 0;
+};
+
+// Frames come and go at the camera's rate with the same few sizes: reuse their
+// blocks rather than fault fresh pages in for every frame.
+class BlockPool
+{
+public:
+    Block take(size_t size)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            for (auto it = m_free.begin(); it != m_free.end(); ++it) {
+                if (it->capacity >= size && it->capacity <= size + size / 2) {
+                    Block block = std::move(*it);
+                    m_free.erase(it);
+                    return block;
+                }
+            }
+        }
+        Block block;
+        block.data.reset(new (std::nothrow) uint8_t[size]);
+        block.capacity = block.data ? size : 0;
+        return block;
+    }
+    void give(Block block)
+    {
+        if (!block.data)
+            return;
+        std::lock_guard lock(m_mutex);
+        if (m_free.size() >= kKept)
+            m_free.erase(m_free.begin()); // the oldest goes: sizes change with the format
+        m_free.push_back(std::move(block));
+    }
+
+private:
+    static constexpr size_t kKept = 6;
+    std::mutex m_mutex;
+    std::vector<Block> m_free;
+};
+
+BlockPool &pool()
+{
+    static BlockPool *blocks = new BlockPool; // outlives every frame, even at exit
+    return *blocks;
+}
+
+// tjhandles are not shared between threads; frames are decoded on whichever
+// thread reads them first.
+struct ThreadDecoder {
+    tjhandle handle = tjInitDecompress();
+    ~ThreadDecoder()
+    {
+        if (handle)
+            tjDestroy(handle);
+    }
+};
+tjhandle threadDecoder()
+{
+    thread_local ThreadDecoder decoder;
+    return decoder.handle;
+}
+
+struct LazyJpegMemory {
+    GstMemory memory; // first: GStreamer sees only this part
+    Block jpeg;
+    size_t jpegSize = 0;
+    int width = 0, height = 0;
+    std::mutex decodeMutex;
+    Block pixels;                   // filled on the first map
+    std::atomic<bool> decoded{false}; // pixels complete and never changed again
+
+    ~LazyJpegMemory()
+    {
+        pool().give(std::move(jpeg));
+        pool().give(std::move(pixels));
+    }
+};
+
+LazyJpegMemory *lazyOf(GstMemory *memory)
+{
+    return reinterpret_cast<LazyJpegMemory *>(memory);
+}
+
+// A shared view of a frame (a copied buffer) holds no data: its parent does.
+LazyJpegMemory *frameOf(GstMemory *memory)
+{
+    return lazyOf(memory->parent ? memory->parent : memory);
+}
+
+gpointer lazyMap(GstMemory *memory, gsize, GstMapFlags)
+{
+    LazyJpegMemory *m = frameOf(memory);
+    std::lock_guard lock(m->decodeMutex);
+    if (!m->decoded.load(std::memory_order_relaxed)) {
+        const size_t pitch = size_t(m->width) * 4;
+        m->pixels = pool().take(pitch * size_t(m->height));
+        if (!m->pixels.data)
+            return nullptr;
+        TapTimer timer(tapStats().decoded, tapStats().decodeNs);
+        if (!decodeJpegToBgrx(m->jpeg.data.get(), m->jpegSize, m->width, m->height,
+                              m->pixels.data.get(), pitch, false))
+            std::memset(m->pixels.data.get(), 0, pitch * size_t(m->height)); // black, not garbage
+        m->decoded.store(true, std::memory_order_release);
+    }
+    return m->pixels.data.get();
+}
+
+void lazyUnmap(GstMemory *) {}
+
+// Writers get plain memory with the decoded pixels.
+GstMemory *lazyCopy(GstMemory *memory, gssize offset, gssize size)
+{
+    if (size < 0)
+        size = gssize(memory->size) - offset;
+    if (offset < 0 || size < 0 || gsize(offset + size) > memory->size)
+        return nullptr;
+    const auto *pixels = static_cast<const uint8_t *>(lazyMap(memory, memory->maxsize, GST_MAP_READ));
+    if (!pixels)
+        return nullptr;
+    GstMemory *copy = gst_allocator_alloc(nullptr, gsize(size), nullptr);
+    GstMapInfo out;
+    if (!copy || !gst_memory_map(copy, &out, GST_MAP_WRITE)) {
+        if (copy)
+            gst_memory_unref(copy);
+        return nullptr;
+    }
+    std::memcpy(out.data, pixels + memory->offset + offset, gsize(size));
+    gst_memory_unmap(copy, &out);
+    return copy;
+}
+
+// Buffers copied to change their metadata share the frame, still undecoded.
+GstMemory *lazyShare(GstMemory *memory, gssize offset, gssize size)
+{
+    GstMemory *parent = memory->parent ? memory->parent : memory;
+    if (size < 0)
+        size = gssize(memory->size) - offset;
+    auto *view = new (std::nothrow) LazyJpegMemory;
+    if (!view)
+        return nullptr;
+    gst_memory_init(&view->memory,
+                    GstMemoryFlags(GST_MINI_OBJECT_FLAGS(parent) | GST_MINI_OBJECT_FLAG_LOCK_READONLY),
+                    memory->allocator, parent, memory->maxsize, memory->align,
+                    memory->offset + gsize(offset), gsize(size));
+    return &view->memory;
+}
+
+gboolean lazyIsSpan(GstMemory *, GstMemory *, gsize *)
+{
+    return FALSE;
+}
+
+} // namespace
+} // namespace kestrix::capture
+
+struct KestrixLazyJpegAllocator {
+    GstAllocator parent;
+};
+struct KestrixLazyJpegAllocatorClass {
+    GstAllocatorClass parent_class;
+};
+
+G_DEFINE_TYPE(KestrixLazyJpegAllocator, kestrix_lazy_jpeg_allocator, GST_TYPE_ALLOCATOR)
+
+static GstMemory *kestrix_lazy_jpeg_alloc(GstAllocator *, gsize, GstAllocationParams *)
+{
+    return nullptr; // its memory is made only by newLazyJpegBuffer
+}
+
+static void kestrix_lazy_jpeg_free(GstAllocator *, GstMemory *memory)
+{
+    delete kestrix::capture::lazyOf(memory);
+}
+
+static void kestrix_lazy_jpeg_allocator_class_init(KestrixLazyJpegAllocatorClass *klass)
+{
+    GstAllocatorClass *allocator = GST_ALLOCATOR_CLASS(klass);
+    allocator->alloc = kestrix_lazy_jpeg_alloc;
+    allocator->free = kestrix_lazy_jpeg_free;
+}
+
+static void kestrix_lazy_jpeg_allocator_init(KestrixLazyJpegAllocator *self)
+{
+    using namespace kestrix::capture;
+    GstAllocator *allocator = GST_ALLOCATOR_CAST(self);
+    allocator->mem_type = "KestrixLazyJpeg";
+    allocator->mem_map = lazyMap;
+    allocator->mem_unmap = lazyUnmap;
+    allocator->mem_copy = lazyCopy;
+    allocator->mem_share = lazyShare;
+    allocator->mem_is_span = lazyIsSpan;
+    GST_OBJECT_FLAG_SET(allocator, GST_ALLOCATOR_FLAG_CUSTOM_ALLOC);
+}
+
+namespace kestrix::capture {
+
+namespace {
+GstAllocator *lazyAllocator()
+{
+    static GstAllocator *allocator = [] {
+        auto *made = static_cast<GstAllocator *>(
+            g_object_new(kestrix_lazy_jpeg_allocator_get_type(), nullptr));
+        gst_object_ref_sink(made);
+        return made;
+    }();
+    return allocator;
+}
+} // namespace
+
+bool decodeJpegToBgrx(const uint8_t *jpeg, size_t size, int width, int height, uint8_t *out,
+                      size_t pitch, bool bottomUp)
+{
+    tjhandle decoder = threadDecoder();
+    if (!decoder || !jpeg || size == 0 || width <= 0 || height <= 0)
+        return false;
+    // Chroma is upsampled by repeating it, as the usual I420 to RGB conversion
+    // does: smoothing it costs a tenth of the decode and shows nowhere.
+    const int flags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE | (bottomUp ? TJFLAG_BOTTOMUP : 0);
+    if (tjDecompress2(decoder, jpeg, static_cast<unsigned long>(size), out, width, int(pitch),
+                      height, TJPF_BGRX, flags)
+        == 0)
+        return true;
+    // A warning means the picture is whole, with damaged blocks filled in.
+    return tjGetErrorCode(decoder) == TJERR_WARNING;
+}
+
+GstBuffer *newLazyJpegBuffer(const uint8_t *jpeg, size_t size, int width, int height)
+{
+    if (!jpeg || size == 0 || width <= 0 || height <= 0)
+        return nullptr;
+    auto *m = new (std::nothrow) LazyJpegMemory;
+    if (!m)
+        return nullptr;
+    m->jpeg = pool().take(size);
+    if (!m->jpeg.data) {
+        delete m;
+        return nullptr;
+    }
+    std::memcpy(m->jpeg.data.get(), jpeg, size);
+    m->jpegSize = size;
+    m->width = width;
+    m->height = height;
+    const gsize pixelBytes = gsize(width) * gsize(height) * 4;
+    gst_memory_init(&m->memory, GST_MEMORY_FLAG_READONLY, lazyAllocator(), nullptr, pixelBytes, 0,
+                    0, pixelBytes);
+    GstBuffer *buffer = gst_buffer_new();
+    gst_buffer_append_memory(buffer, &m->memory);
+    return buffer;
+}
+
+LazyWrite writeLazyJpegBottomUp(GstBuffer *buffer, uint8_t *dest)
+{
+    if (!buffer || gst_buffer_n_memory(buffer) != 1)
+        return LazyWrite::NotLazy;
+    GstMemory *memory = gst_buffer_peek_memory(buffer, 0);
+    if (memory->allocator != lazyAllocator())
+        return LazyWrite::NotLazy;
+    LazyJpegMemory *m = frameOf(memory);
+    const size_t pitch = size_t(m->width) * 4;
+    if (memory->offset != 0 || memory->size != pitch * size_t(m->height))
+        return LazyWrite::NotLazy; // trimmed: read it through a map
+    if (m->decoded.load(std::memory_order_acquire)) {
+        TapTimer timer(tapStats().copied, tapStats().copyNs);
+        copyRowsBottomUp(dest, m->pixels.data.get(), pitch, pitch, size_t(m->height));
+        return LazyWrite::Written;
+    }
+    TapTimer timer(tapStats().decoded, tapStats().decodeNs);
+    return decodeJpegToBgrx(m->jpeg.data.get(), m->jpegSize, m->width, m->height, dest, pitch, true)
+               ? LazyWrite::Written
+               : LazyWrite::Failed;
+}
+
+} // namespace kestrix::capture

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Camera JPEG frames carried through the graph undecoded: a decoded frame that
+// nobody looks at costs no decode.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+typedef struct _GstBuffer GstBuffer;
+
+namespace kestrix::capture {
+
+// A read-only buffer of width x height packed BGRx pixels that holds a copy of
+// `jpeg` and decodes it the first time anyone maps the buffer. Null when no
+// memory could be had.
+GstBuffer *newLazyJpegBuffer(const uint8_t *jpeg, size_t size, int width, int height);
+
+enum class LazyWrite { NotLazy, Written, Failed };
+
+// For a buffer made by newLazyJpegBuffer: writes its picture bottom-up into
+// `dest` (width x height x 4 bytes), decoding straight into it unless someone
+// mapped the buffer already. NotLazy for any other buffer; Failed when the
+// data does not decode (dest may then hold part of the picture).
+LazyWrite writeLazyJpegBottomUp(GstBuffer *buffer, uint8_t *dest);
+
+// Decodes into packed BGRx rows `pitch` bytes apart, bottom-up when asked.
+// Damaged data that still yields a whole picture counts as decoded.
+bool decodeJpegToBgrx(const uint8_t *jpeg, size_t size, int width, int height, uint8_t *out,
+                      size_t pitch, bool bottomUp);
+
+} // namespace kestrix::capture

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Camera JPEG frames decoded on demand: decoded only when read, the right way up,
+// once per reader, alike on every thread.
+#include "graph/lazy_jpeg.h"
+#include "graph/tap_stats.h"
+#include "jpeg_frames.h"
+
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+using namespace kestrix::capture;
+
+namespace {
+uint8_t *rowOf(std::vector<uint8_t> &frame, int row)
+{
+    return frame.data() + size_t(row) * kWidth * 4;
+}
+
+class LazyJpeg : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gst_init(nullptr, nullptr);
+        jpeg = jpegOf(kRed, kBlue);
+        buffer = newLazyJpegBuffer(jpeg.data(), jpeg.size(), kWidth, kHeight);
+        ASSERT_NE(buffer, nullptr);
+        decodedBefore = tapStats().decoded;
+        copiedBefore = tapStats().copied;
+    }
+    void TearDown() override { gst_buffer_unref(buffer); }
+    uint64_t decoded() const { return tapStats().decoded - decodedBefore; }
+    uint64_t copied() const { return tapStats().copied - copiedBefore; }
+
+    std::vector<uint8_t> jpeg;
+    GstBuffer *buffer = nullptr;
+    uint64_t decodedBefore = 0, copiedBefore = 0;
+    std::vector<uint8_t> out = std::vector<uint8_t>(size_t(kWidth) * kHeight * 4);
+};
+} // namespace
+
+TEST_F(LazyJpeg, ReaderDecodesStraightIntoItsBufferBottomUp)
+{
+    ASSERT_EQ(writeLazyJpegBottomUp(buffer, out.data()), LazyWrite::Written);
+    EXPECT_TRUE(near(rowOf(out, 0), kBlue)) << "first row is the picture's bottom";
+    EXPECT_TRUE(near(rowOf(out, kHeight - 1) + 4 * (kWidth - 1), kRed));
+    EXPECT_EQ(decoded(), 1u);
+    EXPECT_EQ(copied(), 0u);
+    // The buffer itself stays undecoded: a second reader decodes again.
+    ASSERT_EQ(writeLazyJpegBottomUp(buffer, out.data()), LazyWrite::Written);
+    EXPECT_EQ(decoded(), 2u);
+}
+
+TEST_F(LazyJpeg, MappedFrameIsDecodedOnceThenCopiedOut)
+{
+    GstMapInfo map;
+    ASSERT_TRUE(gst_buffer_map(buffer, &map, GST_MAP_READ));
+    ASSERT_EQ(map.size, out.size());
+    EXPECT_TRUE(near(map.data, kRed)) << "mapped rows run top-down";
+    EXPECT_TRUE(near(map.data + map.size - 4, kBlue));
+    const std::vector<uint8_t> mapped(map.data, map.data + map.size);
+    gst_buffer_unmap(buffer, &map);
+    ASSERT_TRUE(gst_buffer_map(buffer, &map, GST_MAP_READ));
+    gst_buffer_unmap(buffer, &map);
+    EXPECT_EQ(decoded(), 1u);
+
+    ASSERT_EQ(writeLazyJpegBottomUp(buffer, out.data()), LazyWrite::Written);
+    EXPECT_EQ(decoded(), 1u);
+    EXPECT_EQ(copied(), 1u);
+    for (int row = 0; row < kHeight; ++row)
+        ASSERT_EQ(0, std::memcmp(rowOf(out, row), &mapped[size_t(kHeight - 1 - row) * kWidth * 4],
+                                 size_t(kWidth) * 4))
+            << "row " << row;
+}
+
+TEST_F(LazyJpeg, WritersGetTheirOwnDecodedCopy)
+{
+    GstBuffer *writable = gst_buffer_make_writable(gst_buffer_ref(buffer));
+    GstMapInfo map;
+    ASSERT_TRUE(gst_buffer_map(writable, &map, GST_MAP_WRITE));
+    EXPECT_TRUE(near(map.data, kRed));
+    std::memset(map.data, 0, map.size);
+    gst_buffer_unmap(writable, &map);
+    gst_buffer_unref(writable);
+
+    ASSERT_EQ(writeLazyJpegBottomUp(buffer, out.data()), LazyWrite::Written);
+    EXPECT_TRUE(near(rowOf(out, kHeight - 1), kRed)) << "the shared frame is unchanged";
+}
+
+// Elements copy buffers to change their metadata: the copy must not decode.
+TEST_F(LazyJpeg, CopiedBuffersShareTheFrameUndecoded)
+{
+    GstBuffer *copy = gst_buffer_copy(buffer);
+    EXPECT_EQ(decoded(), 0u);
+    ASSERT_EQ(writeLazyJpegBottomUp(copy, out.data()), LazyWrite::Written);
+    EXPECT_EQ(decoded(), 1u);
+    EXPECT_TRUE(near(rowOf(out, 0), kBlue));
+
+    // A map through the copy decodes the shared frame once for both.
+    GstMapInfo map;
+    ASSERT_TRUE(gst_buffer_map(copy, &map, GST_MAP_READ));
+    EXPECT_TRUE(near(map.data, kRed));
+    gst_buffer_unmap(copy, &map);
+    gst_buffer_unref(copy);
+    ASSERT_EQ(writeLazyJpegBottomUp(buffer, out.data()), LazyWrite::Written);
+    EXPECT_EQ(decoded(), 2u);
+    EXPECT_EQ(copied(), 1u);
+}
+
+TEST_F(LazyJpeg, TruncatedDataStillGivesAWholePicture)
+{
+    GstBuffer *cut = newLazyJpegBuffer(jpeg.data(), jpeg.size() / 2, kWidth, kHeight);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(writeLazyJpegBottomUp(cut, out.data()), LazyWrite::Written);
+    GstMapInfo map;
+    EXPECT_TRUE(gst_buffer_map(cut, &map, GST_MAP_READ));
+    gst_buffer_unmap(cut, &map);
+    gst_buffer_unref(cut);
+
+    GstBuffer *plain = gst_buffer_new_allocate(nullptr, out.size(), nullptr);
+    EXPECT_EQ(writeLazyJpegBottomUp(plain, out.data()), LazyWrite::NotLazy);
+    gst_buffer_unref(plain);
+}
+
+// Readers on several threads and a map on another all see the same picture.
+TEST_F(LazyJpeg, ConcurrentReadersAndMapsAgree)
+{
+    std::vector<std::vector<uint8_t>> results(4, out);
+    std::vector<std::thread> threads;
+    for (auto &result : results)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20; ++i)
+                ASSERT_EQ(writeLazyJpegBottomUp(buffer, result.data()), LazyWrite::Written);
+        });
+    std::thread mapper([&] {
+        GstMapInfo map;
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(gst_buffer_map(buffer, &map, GST_MAP_READ));
+            gst_buffer_unmap(buffer, &map);
+        }
+    });
+    for (auto &thread : threads)
+        thread.join();
+    mapper.join();
+    for (auto &result : results)
+        EXPECT_EQ(result, results.front());
+    EXPECT_TRUE(near(rowOf(results.front(), 0), kBlue));
+}
+
