@@ -5,6 +5,8 @@
 
 #include "plexo.h"
 
+#include <QFileInfo>
+
 bool isLogoModel(int model)
 {
     return model == PLEXO_MODEL_REGISTER || model == PLEXO_MODEL_WREN || model == PLEXO_MODEL_HERON;
@@ -95,6 +97,9 @@ RecordingWarmUp recordingWarmUp(int model, bool wireless, const QString &resolut
 
 QString recordingFileName(const QString &folder, const QDateTime &when)
 {
-    return folder + QLatin1Char('/') + when.toString(QStringLiteral("MM-dd-yyyy-hh-mm-ss"))
-        + QStringLiteral(".avi");
+    const QString stem = folder + QLatin1Char('/') + when.toString(QStringLiteral("MM-dd-yyyy-hh-mm-ss"));
+    QString name = stem + QStringLiteral(".avi");
+    for (int counter = 2; QFileInfo::exists(name); ++counter)
+        name = stem + QLatin1Char('-') + QString::number(counter) + QStringLiteral(".avi");
+    return name;
 }

@@ -25,7 +25,8 @@ struct RecordingWarmUp {
 RecordingWarmUp recordingWarmUp(int model, bool wireless, const QString &resolution, int frameRate,
                                 int resolutionCode);
 
-// "<folder>/MM-dd-yyyy-hh-mm-ss.avi"
+// "<folder>/MM-dd-yyyy-hh-mm-ss.avi", or with "-2", "-3", ... before ".avi" when a file
+// already has that name: two recordings in one second keep both files.
 QString recordingFileName(const QString &folder, const QDateTime &when);
 
 // True when the resolution text names an MJPG format (any case).

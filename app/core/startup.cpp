@@ -5,6 +5,7 @@
 #include "core/applicationwindows.h"
 #include "core/brand.h"
 #include "core/instanceguard.h"
+#include "core/instanceraiser.h"
 #include "core/language.h"
 #include "core/log.h"
 #include "core/resources.h"
@@ -38,6 +39,7 @@ int runApplication(int argc, char **argv, const StartupHooks &hooks)
         break;
     case InstanceGuard::Result::AnotherInstance:
         warn(QStringLiteral("Existing more than one application instance."));
+        InstanceRaiser::askRunningInstance();
         return 0;
     case InstanceGuard::Result::Failed:
         warn(QStringLiteral("[01] Please restart the computer"));
@@ -60,6 +62,9 @@ int runApplication(int argc, char **argv, const StartupHooks &hooks)
     createWindows(windows);
     wireWindows(windows);
     showMainWindow(windows);
+    InstanceRaiser raiser;
+    QObject::connect(&raiser, &InstanceRaiser::raiseRequested, [&windows] { raiseWindows(windows); });
+    raiser.listen();
     if (hooks.beforeEventLoop)
         hooks.beforeEventLoop(windows);
     return QApplication::exec();

@@ -77,6 +77,16 @@ QImage composePicture(const QImage &frame, const QImage &scene, QSize size)
 {
     if (size.isEmpty())
         return {};
+    // A camera frame is opaque: the scene drawn over a copy of it gives the same pixels as
+    // the frame drawn behind the scene, with two fewer passes over the picture.
+    if (!frame.isNull() && !frame.hasAlphaChannel() && frame.size() == size) {
+        QImage picture = frame.convertToFormat(QImage::Format_RGB32);
+        if (!scene.isNull()) {
+            QPainter painter(&picture);
+            painter.drawImage(0, 0, scene);
+        }
+        return picture;
+    }
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);

@@ -214,6 +214,12 @@ private slots:
     {
         const QDateTime when(QDate(2026, 12, 6), QTime(14, 3, 7));
         QCOMPARE(recordingFileName("/data", when), QString("/data/12-06-2026-14-03-07.avi"));
+
+        // A second recording in the same second gets a name of its own.
+        QTemporaryDir folder;
+        const QString first = recordingFileName(folder.path(), when);
+        QVERIFY(QFile(first).open(QIODevice::WriteOnly));
+        QCOMPARE(recordingFileName(folder.path(), when), folder.path() + "/12-06-2026-14-03-07-2.avi");
     }
 
     void startPreviewPerModel_data()

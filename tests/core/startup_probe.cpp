@@ -33,8 +33,10 @@ int main(int argc, char **argv)
                   .arg(font.family())
                   .arg(font.pointSize())
                   .arg(windows.aboutForm ? windows.aboutForm->windowTitle() : QStringLiteral("none")));
+        // exit(), not quit(): quit() closes the windows first, and closing the pad ends
+        // the process with exit code 1.
         if (quit)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     };
     return runApplication(argc, argv, hooks);
 }

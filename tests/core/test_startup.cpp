@@ -165,6 +165,8 @@ private slots:
         QVERIFY(second.lines.filter("STARTED").isEmpty());
         QCOMPARE(readAll(settingsFile()), settingsBefore);
         QCOMPARE(QFileInfo(settingsFile()).lastModified(), modifiedBefore);
+        // The refused start brought the running instance's windows forward.
+        QVERIFY(!first.waitFor("LOG raiseWindows").isEmpty());
 
         first.process->kill();
         QVERIFY(first.finish());

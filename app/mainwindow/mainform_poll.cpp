@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The main window's poll: pad shape, recording watch, device presence, key pad.
+#include "mainwindow/mainform.h"
+
+#include "mainwindow/capturesound.h"
+#include "mainwindow/detectthread.h"
+#include "mainwindow/padcamera.h"
+#include "mainwindow/padlayout.h"
+#include "core/log.h"
+
+#include <QCursor>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+constexpr int DiskFull = int(0x80070070);
+constexpr int FileInvalid = int(0x800703EE);
+constexpr int FileNotFound = int(0x80070002);
+} // namespace
+
+void MainForm::QueryTimer()
+{
+    if (m_ending)
+        return;
+    updatePadShape();
+    if (m_recording)
+        watchRecording();
+    update();
+    if (m_model == 4) {
+        pollWireless();
+        return;
+    }
+    pollPresence();
+}
+
+void MainForm::updatePadShape()
+{
+    if (m_states[Zoom] == 2 || m_states[Brightness] == 2)
+        return;
+    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    const QRect mainButton = padButtonRect(Main);
+    const bool insideMain = cursor.x() > mainButton.left() && cursor.x() < mainButton.right()
+        && cursor.y() > mainButton.top() && cursor.y() < mainButton.bottom();
+    if (insideMain)
+        SwitchRegionType(AllButtons);
+    else if (!padGridRect().contains(cursor))
+        SwitchRegionType(MainButtonOnly);
+}
+
+void MainForm::watchRecording()
+{
+    const int event = m_camera.graphEvent();
+    if (event != DiskFull && event != FileInvalid && event != FileNotFound)
+        return;
+    emit SignalToStopRecord();
+    StopRecord();
+    if (m_states[Record] == 2) {
+        setState(Record, 1);
+        for (PadButton button : {Capture, Freeze, TimeLapse})
+            setState(button, 1);
+        emit SetRecordFormVisible(false);
+    }
+    if (event == DiskFull)
+        warn(tr("There is not enough free disk space to save the file."));
+}
+
+// The receiver needs over a second to answer, so it is asked off the GUI thread.
+void MainForm::pollWireless()
+{
+    if (m_wirelessListed || m_wirelessRetries <= 0 || m_wireless.isRunning())
+        return;
+    PadCamera *camera = &m_camera;
+    m_wireless.setFuture(QtConcurrent::run([camera] {
+        int present = 0;
+        int product6003 = 0;
+        camera->wirelessDevices(&present, &product6003);
+        return std::pair{present, product6003};
+    }));
+}
+
+void MainForm::wirelessListed()
+{
+    const auto [present, product6003] = m_wireless.result();
+    if (present != 1) {
+        --m_wirelessRetries;
+        return;
+    }
+    m_plover = product6003 != 0;
+    m_commands.setDevice(m_model, m_plover);
+    if (m_plover)
+        emit UpdatePloverStatus(true);
+    m_wirelessListed = true;
+    m_deviceState = 1;
+    refreshButtons();
+}
+
+void MainForm::pollPresence()
+{
+    m_deviceType = m_camera.deviceType();
+    if (m_deviceType == 0 && m_model != 0
+        && ((m_model != 2 && m_model != 7) || liveViewRunning())) {
+        cameraLost();
+        return;
+    }
+    if (m_deviceType == 0) {
+        if (m_deviceState == 0)
+            return;
+        if (m_deviceState == 2) {
+            m_camera.uninitializePreview();
+            if (m_deviceObjectHeld) {
+                m_camera.releaseDeviceObject();
+                m_deviceObjectHeld = false;
+            }
+        }
+        m_deviceState = 0;
+        refreshButtons();
+        return;
+    }
+    if (m_deviceType == 1 && m_model != 3 && m_model != 6) {
+        if (m_deviceObjectHeld) {
+            m_camera.releaseDeviceObject();
+            m_deviceObjectHeld = false;
+        }
+        if (m_model == 7) {
+            m_deviceState = 1;
+            m_powerFlag = 0;
+            refreshButtons();
+            if (m_camera.driveName(&m_driveName) != 0) {
+                m_deviceState = 0;
+                refreshButtons();
+            }
+            return;
+        }
+        if (m_deviceState == 1)
+            return;
+        m_camera.uninitializePreview();
+        m_deviceState = 1;
+        if (m_camera.driveName(&m_driveName) != 0
+            || m_camera.driveQueryPower(m_driveName, &m_powerFlag) != 0)
+            m_deviceState = 0;
+        refreshButtons();
+        return;
+    }
+    if (m_deviceState != 2) {
+        cameraReturned();
+        return;
+    }
+    if (m_model == 5) {
+        m_camera.sensorSelectKeypad();
+        applyKeypadPower();
+    }
+}
+
+// A recording in progress is closed before the message waits for the user.
+void MainForm::cameraLost()
+{
+    logLine(QStringLiteral("Enter MainForm::QueryTimer -> Device is gone !!!"));
+    m_pollTimer.stop();
+    // Windows that close while the recording is finalised must not end the process
+    // before the user has read why.
+    m_ending = true;
+    finaliseRecording();
+    stopKeypadThread();
+    m_warning(tr("Connection has been terminated."), true);
+    m_ending = false;
+    endProcess(1);
+}
+
+void MainForm::cameraReturned()
+{
+    const int previousState = m_deviceState;
+    m_camera.uninitializePreview();
+    if (m_deviceObjectHeld) {
+        m_camera.releaseDeviceObject();
+        m_deviceObjectHeld = false;
+    }
+    m_camera.selectCaptureDevice();
+    m_deviceType = m_camera.deviceType();
+    switch (m_model) {
+    case 1:
+        m_deviceState = 2;
+        break;
+    case 2:
+        m_camera.presenterQueryPower(&m_powerFlag);
+        m_deviceState = m_powerFlag == 1 ? 2 : 1;
+        break;
+    case 3:
+    case 6:
+        m_deviceState = 1;
+        break;
+    case 5:
+        if (previousState == 0) {
+            m_camera.sensorUninitialize();
+            m_camera.sensorInitialize();
+            m_powerFlag = 0;
+        }
+        m_camera.sensorSelectKeypad();
+        applyKeypadPower();
+        break;
+    case 7:
+        m_camera.takeDeviceObject();
+        m_deviceObjectHeld = true;
+        m_deviceState = 2;
+        m_powerFlag = 1;
+        break;
+    default:
+        break;
+    }
+    refreshButtons();
+    if (m_model == 0) {
+        m_model = m_camera.deviceModel();
+        m_commands.setDevice(m_model, m_plover);
+    }
+}
+
+void MainForm::applyKeypadPower()
+{
+    int power = 0;
+    if (!m_camera.sensorRead(9, &power))
+        logLine(QStringLiteral("PowerOn -> ALC_ReadSensorRegister Error!!!"));
+    if (power == 1 && m_powerFlag == 0) {
+        m_powerFlag = 1;
+        m_deviceState = 2;
+        refreshButtons();
+    } else if (power == 255 && m_powerFlag == 1) {
+        if (liveViewRunning())
+            stopLiveView();
+        closePanel(true);
+        closePanel(false);
+        m_powerFlag = 0;
+        m_deviceState = 1;
+        refreshButtons();
+    } else if (power != 1 && power != 255) {
+        refreshButtons();
+    }
+}
+
+void MainForm::startKeypadThread()
+{
+    if (m_detectThread || !((m_model == 4 && m_plover) || m_model == 6))
+        return;
+    m_detectThread = new DetectThread(m_camera, m_model == 4 ? DetectThread::PloverDock
+                                                             : DetectThread::Heron);
+    connect(m_detectThread, &DetectThread::FreezeKeyPadClick, this, &MainForm::FreezeButtonPress);
+    connect(m_detectThread, &DetectThread::CaptureKeyPadClick, this, &MainForm::keypadCapture);
+    m_detectThread->start(QThread::InheritPriority);
+}
+
+void MainForm::stopKeypadThread()
+{
+    if (!m_detectThread)
+        return;
+    m_detectThread->requestStop();
+    m_detectThread->wait();
+    delete m_detectThread;
+    m_detectThread = nullptr;
+}
+
+void MainForm::keypadCapture()
+{
+    m_sound->play();
+    CaptureButtonRelease();
+}

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Which pad buttons a camera allows, by model, device state and power.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The pad's picture buttons, in grid order (row by row).
+enum PadButton {
+    Preview, AutoTune, Lamp, Power,
+    Zoom, Main, Brightness, Options,
+    Annotation, Freeze, Property, Mask,
+    Capture, Record, TimeLapse, SpotLight,
+    PadButtonCount
+};
+
+// 0 disabled, 1 normal, 2 active (the function is on or its panel is open).
+using PadStates = std::array<int, PadButtonCount>;
+
+struct PadDevice {
+    int model = 0;
+    int deviceState = 0;        // 0 none, 1 present but not streaming-ready, 2 ready
+    int powerFlag = 0;
+    bool playback = false;      // a picture is shown instead of the live view
+    bool plover = false;        // the wireless camera sits on a product-6003 dock
+    bool liveViewRunning = false;
+    QString resolution;         // the stream format, "MJPG,1024x768"
+};
+
+// The states after a device or power change. The main button stays usable throughout.
+PadStates refreshPadStates(const PadDevice &device);
+
+// Whether the camera can record at this stream format.
+bool recordAllowed(int model, bool plover, const QString &resolution);

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The options dialog: what OK writes, the restart question, the lists and factory reset.
+#include "fakepadcamera.h"
+
+#include "mainwindow/optionsform.h"
+#include "core/settingsstore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QByteArray settingsFile()
+{
+    QFile file(SettingsStore::filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file's keys and values, whatever their order.
+QMap<QByteArray, QByteArray> settingsValues()
+{
+    QMap<QByteArray, QByteArray> values;
+    for (const QByteArray &line : settingsFile().split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0)
+            values.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return values;
+}
+} // namespace
+
+class TestOptionsForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+        QFile::remove(SettingsStore::filePath());
+        SettingsStore::initialise();
+        m_questions.clear();
+        m_exits.clear();
+    }
+
+    void languageAnsweredNoWritesLanguageOnly()
+    {
+        FakePadCamera camera;
+        camera.compressors << QStringLiteral("Microsoft Video 1");
+        OptionsForm form(camera);
+        prepare(form, false);
+        form.OptionsFormShow();
+        auto before = settingsValues();
+        form.languageBox()->setCurrentIndex(3);
+        QSignalSpy closed(&form, &OptionsForm::OptionsFormClose);
+        form.OkButtonClicked();
+        QCOMPARE(m_questions, QStringList{"Notice: Please restart application to implement changes?"});
+        QVERIFY(m_exits.isEmpty());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(SettingsStore::readKey(QStringLiteral("Language")), QStringLiteral("3"));
+        QCOMPARE(SettingsStore::record().Language, 0);      // the running program keeps its language
+        auto after = settingsValues();
+        QCOMPARE(after.take("Language"), QByteArray("3"));
+        before.remove("Language");
+        QCOMPARE(after, before);
+    }
+
+    void languageAnsweredYesEndsTheProgram()
+    {
+        FakePadCamera camera;
+        OptionsForm form(camera);
+        prepare(form, true);
+        form.OptionsFormShow();
+        form.languageBox()->setCurrentIndex(5);
+        form.OkButtonClicked();
+        QCOMPARE(m_exits, QList<int>{1});
+    }
+
+    void compressorAndSoundLists()
+    {
+        FakePadCamera camera;
+        SettingsStore::record().EnableVideoCodec = 0;
+        SettingsStore::record().VideoCodec = QStringLiteral("No Such Codec");
+        SettingsStore::record().AudioName = QStringLiteral("heron microphone");
+        OptionsForm form(camera);
+        prepare(form, false);
+        form.OptionsFormShow();
+        QCOMPARE(form.compressorBox()->currentIndex(), 0);
+        QVERIFY(!form.compressorBox()->isEnabled());
+        QCOMPARE(form.microphoneBox()->currentText(), QStringLiteral("Heron Microphone"));
+        QTest::mouseClick(form.compressCheckBox(), Qt::LeftButton);
+        QVERIFY(form.compressorBox()->isEnabled());
+        form.OkButtonClicked();
+        QCOMPARE(SettingsStore::readKey(QStringLiteral("VideoCodec")), QStringLiteral("JPEG image encoder"));
+        QCOMPARE(SettingsStore::readKey(QStringLiteral("EnableVideoCodec")), QStringLiteral("1"));
+        QVERIFY(m_questions.isEmpty());
+
+        camera.listResult = -1;
+        QStringList warnings;
+        form.setWarning([&](const QString &text) { warnings << text; });
+        form.OptionsFormShow();
+        QCOMPARE(warnings, (QStringList{"[03] Please restart application.",
+                                        "[04] Please check if the Audio driver in the Device Manager is normal."}));
+        QCOMPARE(form.compressorBox()->count(), 0);
+    }
+
+    void softwareModeLastsUntilExit()
+    {
+        FakePadCamera camera;
+        camera.compressors << QStringLiteral("Microsoft Video 1");
+        OptionsForm form(camera);
+        prepare(form, false);
+        form.OptionsFormShow();
+        const auto before = settingsValues();
+        form.liveRadioButton()->setChecked(true);
+        form.OkButtonClicked();
+        QCOMPARE(SettingsStore::record().SimpleMode, 1);
+        QCOMPARE(settingsValues(), before);
+        form.OptionsFormShow();
+        QVERIFY(form.liveRadioButton()->isChecked());
+    }
+
+    void factoryResetAvailability_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("cameraMode");
+        QTest::addColumn<bool>("recordShown");
+        QTest::addColumn<bool>("timeLapse");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("3 in camera mode") << 3 << true << false << false << true;
+        QTest::newRow("3 before the stream") << 3 << false << false << false << false;
+        QTest::newRow("3 with the record window") << 3 << true << true << false << false;
+        QTest::newRow("7 during a time lapse") << 7 << false << false << true << false;
+        QTest::newRow("2") << 2 << false << false << false << true;
+        QTest::newRow("5") << 5 << true << false << false << false;
+    }
+
+    void factoryResetAvailability()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, cameraMode);
+        QFETCH(bool, recordShown);
+        QFETCH(bool, timeLapse);
+        QFETCH(bool, enabled);
+        FakePadCamera camera;
+        camera.model = model;
+        OptionsForm form(camera);
+        prepare(form, true);
+        if (cameraMode)
+            form.SwitchUVCDeviceToCamera();
+        form.SetRecordFormStatus(recordShown);
+        if (timeLapse)
+            form.TimeLapseStart();
+        form.OptionsFormShow();
+        QCOMPARE(form.factoryResetButton()->isEnabled(), enabled);
+    }
+
+    void factoryResetPerModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<int>("resolution");
+        QTest::newRow("3") << 3 << QStringList{"ResetPictureControls", "SetWhiteBalanceValue(6500,1)",
+                                               "SetExposureValue(0,1)", "DigitalZoom(0)", "WriteToASIC(2305,3)"} << 0;
+        QTest::newRow("6") << 6 << QStringList{"ResetPictureControls", "SetWhiteBalanceValue(6500,1)",
+                                               "SetExposureValue(0,1)", "DigitalZoom(0)", "WriteToASIC_Heron(9,0)"} << 0;
+        QTest::newRow("2") << 2 << QStringList{"PresenterV2_SDK_SetFactoryReset"} << -1;
+        QTest::newRow("7") << 7 << QStringList{"WriteToASIC_Egret(20,1)"} << -1;
+    }
+
+    void factoryResetPerModel()
+    {
+        QFETCH(int, model);
+        QFETCH(QStringList, sent);
+        QFETCH(int, resolution);
+        FakePadCamera camera;
+        camera.model = model;
+        SettingsStore::record().Zoom = 12;
+        OptionsForm form(camera);
+        form.setWaitScale(0);
+        prepare(form, true);
+        form.SwitchUVCDeviceToCamera();
+        form.OptionsFormShow();
+        QSignalSpy switched(&form, &OptionsForm::SwitchResolution);
+        form.FactoryResetButtonClicked();
+        QCOMPARE(m_questions, QStringList{"Warning: Are you sure you want to execute factory reset on machine?"});
+        QCOMPARE(camera.calls(), sent);
+        if (resolution >= 0) {
+            QTRY_COMPARE(switched.count(), 1);
+            QCOMPARE(switched.first().first().toInt(), resolution);
+            QCOMPARE(SettingsStore::readKey(QStringLiteral("Zoom")), QStringLiteral("0"));
+            QCOMPARE(SettingsStore::readKey(QStringLiteral("Brightness")), QStringLiteral("50"));
+            QCOMPARE(SettingsStore::readKey(QStringLiteral("FrameRate")), QStringLiteral("20"));
+        } else {
+            QCOMPARE(switched.count(), 0);
+            QCOMPARE(SettingsStore::readKey(QStringLiteral("Zoom")), QStringLiteral("0")); // untouched default
+        }
+    }
+
+private:
+    void prepare(OptionsForm &form, bool answer)
+    {
+        form.setQuestion([this, answer](const QString &title, const QString &text) {
+            m_questions << title + ": " + text;
+            return answer;
+        });
+        form.setProcessEnd([this](int code) { m_exits << code; });
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_questions;
+    QList<int> m_exits;
+};
+
+QTEST_MAIN(TestOptionsForm)
+#include "test_optionsform.moc"
