@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Korea, Taiwan)</source>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>حفظ باسم</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>المجلد</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>بريد</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>مصغرات</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>حفظ الصورة</translation>
     </message>
@@ -437,10 +414,6 @@ Korea, Taiwan)</source>
         <translation>تم تغيير المجلد إلى الموقع الافتراضي.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>هل أنت متأكد من أنك تريد حذف الملف؟</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] يرجى التحقق من أن برنامج تشغيل الصوت يعمل بشكل طبيعي.</translation>
     </message>
@@ -449,7 +422,7 @@ Korea, Taiwan)</source>
         <translation>حدث خطأ أثناء التسجيل.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>تم بلوغ حد الفيديو في النظام. يرجى الرجوع إلى قسم استكشاف الأخطاء وإصلاحها في دليل المستخدم.</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Korea, Taiwan)</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Korea, Taiwan)</source>
         <translation>يجب أن يكون عدد اللقطات بين 1 و1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>لا يمكن ترك الفاصل بين اللقطات فارغًا.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>لا يمكن ترك مدة التصوير فارغة.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>لا يمكن ترك عدد اللقطات فارغًا.</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Korea, Tchaj-wan)</translation>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Složka</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Odstranit</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>Náhledy</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>Uložit obrázek</translation>
     </message>
@@ -437,10 +414,6 @@ Korea, Tchaj-wan)</translation>
         <translation>Složka byla změněna na výchozí umístění.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>Opravdu chcete soubor odstranit?</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] Zkontrolujte, zda zvukový ovladač funguje správně.</translation>
     </message>
@@ -449,7 +422,7 @@ Korea, Tchaj-wan)</translation>
         <translation>Při nahrávání došlo k chybě.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>Bylo dosaženo limitu videa systému. Přečtěte si část Řešení potíží v uživatelské příručce.</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Korea, Tchaj-wan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Korea, Tchaj-wan)</translation>
         <translation>Počet snímků musí být v rozsahu 1–1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>Interval snímání nesmí být prázdný.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>Doba snímání nesmí být prázdná.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>Počet snímků nesmí být prázdný.</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Korea, Taiwan)</translation>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>Gem</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Gem som</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Mappe</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Slet</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>Miniaturer</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>Gem billede</translation>
     </message>
@@ -437,10 +414,6 @@ Korea, Taiwan)</translation>
         <translation>Mappen er ændret til standardplaceringen.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>Er du sikker på, at du vil slette filen?</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] Kontrollér, at lyddriveren fungerer korrekt.</translation>
     </message>
@@ -449,7 +422,7 @@ Korea, Taiwan)</translation>
         <translation>Der opstod en fejl under optagelsen.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>Systemets videogrænse er nået. Se afsnittet om fejlfinding i brugervejledningen.</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Korea, Taiwan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Korea, Taiwan)</translation>
         <translation>Antallet billeder skal være mellem 1 og 1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>Optageintervallet må ikke være tomt.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>Optagetiden må ikke være tom.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>Antallet billeder må ikke være tomt.</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Korea, Taiwan)</translation>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>Miniaturen</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>Bild speichern</translation>
     </message>
@@ -437,10 +414,6 @@ Korea, Taiwan)</translation>
         <translation>Der Ordner wurde auf den Standardort zurückgesetzt.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>Möchten Sie die Datei wirklich löschen?</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] Bitte prüfen Sie, ob der Audiotreiber richtig funktioniert.</translation>
     </message>
@@ -449,7 +422,7 @@ Korea, Taiwan)</translation>
         <translation>Bei der Aufnahme ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>Die Videoleistung des Systems ist ausgeschöpft. Bitte lesen Sie den Abschnitt zur Fehlerbehebung im Benutzerhandbuch.</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Korea, Taiwan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Korea, Taiwan)</translation>
         <translation>Die Anzahl der Bilder muss zwischen 1 und 1000 liegen.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>Das Aufnahmeintervall darf nicht leer sein.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>Die Aufnahmedauer darf nicht leer sein.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>Die Anzahl der Bilder darf nicht leer sein.</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Corea, Taiwán)</translation>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>Correo</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>Miniaturas</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>Guardar imagen</translation>
     </message>
@@ -437,10 +414,6 @@ Corea, Taiwán)</translation>
         <translation>La carpeta se ha cambiado a la ubicación predeterminada.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>¿Seguro que desea eliminar el archivo?</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] Compruebe que el controlador de audio funciona correctamente.</translation>
     </message>
@@ -449,7 +422,7 @@ Corea, Taiwán)</translation>
         <translation>Se ha producido un error durante la grabación.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>Se ha alcanzado el límite de vídeo del sistema. Consulte la sección de solución de problemas del manual de usuario.</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Corea, Taiwán)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Corea, Taiwán)</translation>
         <translation>El número de imágenes debe estar entre 1 y 1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>El intervalo de captura no puede estar vacío.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>La duración de la captura no puede estar vacía.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>El número de imágenes no puede estar vacío.</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>AboutForm</name>
@@ -106,7 +107,7 @@ Corée, Taïwan)</translation>
     <name>MainForm</name>
     <message>
         <source>Display live images</source>
-        <translation>Afficher l'image en direct</translation>
+        <translation>Afficher l&apos;image en direct</translation>
     </message>
     <message>
         <source>Auto Tune</source>
@@ -178,11 +179,11 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>There is not enough free disk space to save the file.</source>
-        <translation>L'espace disque libre est insuffisant pour enregistrer le fichier.</translation>
+        <translation>L&apos;espace disque libre est insuffisant pour enregistrer le fichier.</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation>L'enregistrement de l'image a échoué !</translation>
+        <translation>L&apos;enregistrement de l&apos;image a échoué !</translation>
     </message>
     <message>
         <source>Connection has been terminated.</source>
@@ -240,7 +241,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Enable Audio Recorder</source>
-        <translation>Activer l'enregistrement audio</translation>
+        <translation>Activer l&apos;enregistrement audio</translation>
     </message>
     <message>
         <source>Audio Source</source>
@@ -268,11 +269,11 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Réinitialisation d'usine</translation>
+        <translation>Réinitialisation d&apos;usine</translation>
     </message>
     <message>
         <source>[03] Please restart application.</source>
-        <translation>[03] Veuillez redémarrer l'application.</translation>
+        <translation>[03] Veuillez redémarrer l&apos;application.</translation>
     </message>
     <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
@@ -284,7 +285,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Are you sure you want to execute factory reset on machine?</source>
-        <translation>Voulez-vous vraiment rétablir les réglages d'usine de la caméra ?</translation>
+        <translation>Voulez-vous vraiment rétablir les réglages d&apos;usine de la caméra ?</translation>
     </message>
 </context>
 <context>
@@ -299,7 +300,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation>Mettre à l'arrière-plan</translation>
+        <translation>Mettre à l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Bring Forward</source>
@@ -385,32 +386,8 @@ Corée, Taïwan)</translation>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>Miniatures</translation>
-    </message>
-    <message>
         <source>Save Image</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Image (*.jpg)</source>
@@ -426,7 +403,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>The directory is invalid. Please select a different directory.</source>
-        <translation>Ce dossier n'est pas valide. Veuillez en choisir un autre.</translation>
+        <translation>Ce dossier n&apos;est pas valide. Veuillez en choisir un autre.</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -434,11 +411,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>The directory has been changed to default location.</source>
-        <translation>Le dossier a été remplacé par l'emplacement par défaut.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>Voulez-vous vraiment supprimer le fichier ?</translation>
+        <translation>Le dossier a été remplacé par l&apos;emplacement par défaut.</translation>
     </message>
     <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
@@ -446,11 +419,11 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>An error was encountered while recording.</source>
-        <translation>Une erreur s'est produite pendant l'enregistrement.</translation>
+        <translation>Une erreur s&apos;est produite pendant l&apos;enregistrement.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
-        <translation>Les capacités vidéo du système sont atteintes. Consultez la section Dépannage du manuel d'utilisation.</translation>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
+        <translation>Les capacités vidéo du système sont atteintes. Consultez la section Dépannage du manuel d&apos;utilisation.</translation>
     </message>
     <message>
         <source>No camera found. Connect a document camera; it is picked up automatically.</source>
@@ -458,11 +431,11 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>No video player is installed to open %1. Install a video player (for example VLC or Totem) and try again.</source>
-        <translation>Aucun lecteur vidéo n'est installé pour ouvrir %1. Installez un lecteur vidéo (par exemple VLC ou Totem) et réessayez.</translation>
+        <translation>Aucun lecteur vidéo n&apos;est installé pour ouvrir %1. Installez un lecteur vidéo (par exemple VLC ou Totem) et réessayez.</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1.</source>
-        <translation>Impossible d'enregistrer l'image dans %1.</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image dans %1.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file ?</source>
@@ -470,7 +443,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>No e-mail program is set up on this computer. Install or configure a mail client (for example Thunderbird) and try again.</source>
-        <translation>Aucun logiciel de messagerie n'est configuré sur cet ordinateur. Installez ou configurez un client de messagerie (par exemple Thunderbird) et réessayez.</translation>
+        <translation>Aucun logiciel de messagerie n&apos;est configuré sur cet ordinateur. Installez ou configurez un client de messagerie (par exemple Thunderbird) et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -484,7 +457,7 @@ Corée, Taïwan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -492,26 +465,26 @@ Corée, Taïwan)</translation>
     <name>RecordForm</name>
     <message>
         <source>Start recording</source>
-        <translation>Démarrer l'enregistrement</translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation>Arrêter l'enregistrement</translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
     <name>SettingForm</name>
     <message>
         <source>High frame rate</source>
-        <translation>Fréquence d'images élevée</translation>
+        <translation>Fréquence d&apos;images élevée</translation>
     </message>
     <message>
         <source>Middle frame rate</source>
-        <translation>Fréquence d'images moyenne</translation>
+        <translation>Fréquence d&apos;images moyenne</translation>
     </message>
     <message>
         <source>Low frame rate</source>
-        <translation>Fréquence d'images faible</translation>
+        <translation>Fréquence d&apos;images faible</translation>
     </message>
     <message>
         <source>Camera Settings</source>
@@ -620,11 +593,11 @@ Corée, Taïwan)</translation>
     <name>TimeLapseController</name>
     <message>
         <source>There is not enough free disk space to save the file.</source>
-        <translation>L'espace disque libre est insuffisant pour enregistrer le fichier.</translation>
+        <translation>L&apos;espace disque libre est insuffisant pour enregistrer le fichier.</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation>L'enregistrement de l'image a échoué !</translation>
+        <translation>L&apos;enregistrement de l&apos;image a échoué !</translation>
     </message>
 </context>
 <context>
@@ -639,11 +612,11 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Select the start time</source>
-        <translation>Choisir l'heure de début</translation>
+        <translation>Choisir l&apos;heure de début</translation>
     </message>
     <message>
         <source>Time Lapse Settings</source>
-        <translation>Réglages de l'accéléré</translation>
+        <translation>Réglages de l&apos;accéléré</translation>
     </message>
     <message>
         <source>Right Now</source>
@@ -663,7 +636,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Capture Frame</source>
-        <translation>Nombre d'images</translation>
+        <translation>Nombre d&apos;images</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -691,7 +664,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Capture interval time must be between 1~3600.</source>
-        <translation>L'intervalle de capture doit être compris entre 1 et 3600.</translation>
+        <translation>L&apos;intervalle de capture doit être compris entre 1 et 3600.</translation>
     </message>
     <message>
         <source>Capture time must be between 1~1000.</source>
@@ -699,23 +672,23 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Frame Number must be between 1~1000.</source>
-        <translation>Le nombre d'images doit être compris entre 1 et 1000.</translation>
+        <translation>Le nombre d&apos;images doit être compris entre 1 et 1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
-        <translation>L'intervalle de capture doit être renseigné.</translation>
+        <source>Capture Interval can&apos;t be blank.</source>
+        <translation>L&apos;intervalle de capture doit être renseigné.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>La durée de capture doit être renseignée.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
-        <translation>Le nombre d'images doit être renseigné.</translation>
+        <source>Capture Frame can&apos;t be blank.</source>
+        <translation>Le nombre d&apos;images doit être renseigné.</translation>
     </message>
     <message>
         <source>Please reelect the start time.</source>
-        <translation>Veuillez choisir de nouveau l'heure de début.</translation>
+        <translation>Veuillez choisir de nouveau l&apos;heure de début.</translation>
     </message>
 </context>
 <context>
@@ -753,7 +726,7 @@ Corée, Taïwan)</translation>
     </message>
     <message>
         <source>Picture in picture</source>
-        <translation>Image dans l'image</translation>
+        <translation>Image dans l&apos;image</translation>
     </message>
     <message>
         <source>Pan</source>

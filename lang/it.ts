@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
     <name>AboutForm</name>
@@ -182,7 +183,7 @@ Corea, Taiwan)</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation>Salvataggio dell'immagine non riuscito!</translation>
+        <translation>Salvataggio dell&apos;immagine non riuscito!</translation>
     </message>
     <message>
         <source>Connection has been terminated.</source>
@@ -272,7 +273,7 @@ Corea, Taiwan)</translation>
     </message>
     <message>
         <source>[03] Please restart application.</source>
-        <translation>[03] Riavviare l'applicazione.</translation>
+        <translation>[03] Riavviare l&apos;applicazione.</translation>
     </message>
     <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
@@ -385,30 +386,6 @@ Corea, Taiwan)</translation>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>Miniature</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>Salva immagine</translation>
     </message>
@@ -426,7 +403,7 @@ Corea, Taiwan)</translation>
     </message>
     <message>
         <source>The directory is invalid. Please select a different directory.</source>
-        <translation>La cartella non è valida. Selezionarne un'altra.</translation>
+        <translation>La cartella non è valida. Selezionarne un&apos;altra.</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -437,10 +414,6 @@ Corea, Taiwan)</translation>
         <translation>La cartella è stata reimpostata sul percorso predefinito.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>Eliminare davvero il file?</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] Verificare che il driver audio funzioni correttamente.</translation>
     </message>
@@ -449,7 +422,7 @@ Corea, Taiwan)</translation>
         <translation>Si è verificato un errore durante la registrazione.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>Raggiunto il limite video del sistema. Consultare la sezione Risoluzione dei problemi del manuale utente.</translation>
     </message>
     <message>
@@ -462,7 +435,7 @@ Corea, Taiwan)</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1.</source>
-        <translation>Impossibile salvare l'immagine in %1.</translation>
+        <translation>Impossibile salvare l&apos;immagine in %1.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file ?</source>
@@ -484,7 +457,7 @@ Corea, Taiwan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -624,7 +597,7 @@ Corea, Taiwan)</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation>Salvataggio dell'immagine non riuscito!</translation>
+        <translation>Salvataggio dell&apos;immagine non riuscito!</translation>
     </message>
 </context>
 <context>
@@ -639,7 +612,7 @@ Corea, Taiwan)</translation>
     </message>
     <message>
         <source>Select the start time</source>
-        <translation>Selezionare l'ora di inizio</translation>
+        <translation>Selezionare l&apos;ora di inizio</translation>
     </message>
     <message>
         <source>Time Lapse Settings</source>
@@ -691,31 +664,31 @@ Corea, Taiwan)</translation>
     </message>
     <message>
         <source>Capture interval time must be between 1~3600.</source>
-        <translation>L'intervallo di acquisizione deve essere compreso tra 1 e 3600.</translation>
+        <translation>L&apos;intervallo di acquisizione deve essere compreso tra 1 e 3600.</translation>
     </message>
     <message>
         <source>Capture time must be between 1~1000.</source>
-        <translation>La durata dell'acquisizione deve essere compresa tra 1 e 1000.</translation>
+        <translation>La durata dell&apos;acquisizione deve essere compresa tra 1 e 1000.</translation>
     </message>
     <message>
         <source>Frame Number must be between 1~1000.</source>
         <translation>Il numero di fotogrammi deve essere compreso tra 1 e 1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
-        <translation>L'intervallo di acquisizione non può essere vuoto.</translation>
+        <source>Capture Interval can&apos;t be blank.</source>
+        <translation>L&apos;intervallo di acquisizione non può essere vuoto.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
-        <translation>La durata dell'acquisizione non può essere vuota.</translation>
+        <source>Capture Time can&apos;t be blank.</source>
+        <translation>La durata dell&apos;acquisizione non può essere vuota.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>Il numero di fotogrammi non può essere vuoto.</translation>
     </message>
     <message>
         <source>Please reelect the start time.</source>
-        <translation>Selezionare di nuovo l'ora di inizio.</translation>
+        <translation>Selezionare di nuovo l&apos;ora di inizio.</translation>
     </message>
 </context>
 <context>

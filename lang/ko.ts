@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Korea, Taiwan)</source>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>다른 이름 저장</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>폴더</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>이메일</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>미리 보기</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>이미지 저장</translation>
     </message>
@@ -437,10 +414,6 @@ Korea, Taiwan)</source>
         <translation>폴더가 기본 위치로 변경되었습니다.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>파일을 삭제하시겠습니까?</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] 오디오 드라이버가 정상적으로 작동하는지 확인하십시오.</translation>
     </message>
@@ -449,7 +422,7 @@ Korea, Taiwan)</source>
         <translation>녹화 중 오류가 발생했습니다.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>시스템 비디오 처리 한도에 도달했습니다. 사용 설명서의 문제 해결 항목을 참조하십시오.</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Korea, Taiwan)</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Korea, Taiwan)</source>
         <translation>캡처 매수는 1~1000 사이여야 합니다.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>캡처 간격을 입력하십시오.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>캡처 시간을 입력하십시오.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>캡처 매수를 입력하십시오.</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Korea, Tajwan)</translation>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>Miniatury</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>Zapisz obraz</translation>
     </message>
@@ -437,10 +414,6 @@ Korea, Tajwan)</translation>
         <translation>Folder został zmieniony na domyślny.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>Czy na pewno usunąć plik?</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] Sprawdź, czy sterownik dźwięku działa prawidłowo.</translation>
     </message>
@@ -449,7 +422,7 @@ Korea, Tajwan)</translation>
         <translation>Podczas nagrywania wystąpił błąd.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>Osiągnięto limit możliwości wideo systemu. Zapoznaj się z rozdziałem o rozwiązywaniu problemów w instrukcji obsługi.</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Korea, Tajwan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Korea, Tajwan)</translation>
         <translation>Liczba zdjęć musi wynosić od 1 do 1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>Odstęp między zdjęciami nie może być pusty.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>Czas trwania nie może być pusty.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>Liczba zdjęć nie może być pusta.</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Coreia, Taiwan)</translation>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Pasta</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>Miniaturas</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>Guardar imagem</translation>
     </message>
@@ -437,10 +414,6 @@ Coreia, Taiwan)</translation>
         <translation>A pasta foi alterada para a localização predefinida.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>Tem a certeza de que pretende eliminar o ficheiro?</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] Verifique se o controlador de áudio funciona corretamente.</translation>
     </message>
@@ -449,7 +422,7 @@ Coreia, Taiwan)</translation>
         <translation>Ocorreu um erro durante a gravação.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>Foi atingido o limite de vídeo do sistema. Consulte a secção de resolução de problemas do manual do utilizador.</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Coreia, Taiwan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Coreia, Taiwan)</translation>
         <translation>O número de imagens deve estar entre 1 e 1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>O intervalo de captura não pode estar vazio.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>A duração da captura não pode estar vazia.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>O número de imagens não pode estar vazio.</translation>
     </message>
     <message>

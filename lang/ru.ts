@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Korea, Taiwan)</source>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>Эл. почта</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>Миниатюры</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>Сохранить изображение</translation>
     </message>
@@ -437,10 +414,6 @@ Korea, Taiwan)</source>
         <translation>Выбрана папка по умолчанию.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>Удалить файл?</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] Проверьте, правильно ли работает звуковой драйвер.</translation>
     </message>
@@ -449,7 +422,7 @@ Korea, Taiwan)</source>
         <translation>Во время записи произошла ошибка.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>Достигнут предел видеовозможностей системы. См. раздел «Устранение неполадок» руководства пользователя.</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Korea, Taiwan)</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Korea, Taiwan)</source>
         <translation>Число кадров должно быть от 1 до 1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>Укажите интервал съёмки.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>Укажите длительность съёмки.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>Укажите число кадров.</translation>
     </message>
     <message>

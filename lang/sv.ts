@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Korea, Taiwan)</translation>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>Spara</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Mapp</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ta bort</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-post</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>Miniatyrer</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>Spara bild</translation>
     </message>
@@ -437,10 +414,6 @@ Korea, Taiwan)</translation>
         <translation>Mappen har ändrats till standardplatsen.</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>Vill du verkligen ta bort filen?</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] Kontrollera att ljuddrivrutinen fungerar som den ska.</translation>
     </message>
@@ -449,7 +422,7 @@ Korea, Taiwan)</translation>
         <translation>Ett fel uppstod under inspelningen.</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>Systemets videogräns har nåtts. Se avsnittet om felsökning i användarhandboken.</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Korea, Taiwan)</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Korea, Taiwan)</translation>
         <translation>Antalet bilder måste vara mellan 1 och 1000.</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>Fotograferingsintervallet får inte vara tomt.</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>Fotograferingstiden får inte vara tom.</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>Antalet bilder får inte vara tomt.</translation>
     </message>
     <message>

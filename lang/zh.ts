@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AboutForm</name>
@@ -385,30 +386,6 @@ Korea, Taiwan)</source>
 <context>
     <name>PreviewForm</name>
     <message>
-        <source>Save</source>
-        <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>另存新檔</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>資料夾</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>電子郵件</translation>
-    </message>
-    <message>
-        <source>Thumbnail</source>
-        <translation>縮圖</translation>
-    </message>
-    <message>
         <source>Save Image</source>
         <translation>儲存影像</translation>
     </message>
@@ -437,10 +414,6 @@ Korea, Taiwan)</source>
         <translation>資料夾已改回預設位置。</translation>
     </message>
     <message>
-        <source>Are you sure you wnat to delete the file ?</source>
-        <translation>確定要刪除檔案嗎？</translation>
-    </message>
-    <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
         <translation>[04] 請檢查音訊驅動程式是否正常運作。</translation>
     </message>
@@ -449,7 +422,7 @@ Korea, Taiwan)</source>
         <translation>錄影時發生錯誤。</translation>
     </message>
     <message>
-        <source>System video limitation reached. Please refer to the troubleshooting section of the application user's manual.</source>
+        <source>System video limitation reached. Please refer to the troubleshooting section of the application user&apos;s manual.</source>
         <translation>已達系統視訊處理上限，請參閱使用手冊的疑難排解章節。</translation>
     </message>
     <message>
@@ -484,7 +457,7 @@ Korea, Taiwan)</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -702,15 +675,15 @@ Korea, Taiwan)</source>
         <translation>擷取張數必須介於 1 到 1000 之間。</translation>
     </message>
     <message>
-        <source>Capture Interval can't be blank.</source>
+        <source>Capture Interval can&apos;t be blank.</source>
         <translation>擷取間隔不可空白。</translation>
     </message>
     <message>
-        <source>Capture Time can't be blank.</source>
+        <source>Capture Time can&apos;t be blank.</source>
         <translation>擷取時間不可空白。</translation>
     </message>
     <message>
-        <source>Capture Frame can't be blank.</source>
+        <source>Capture Frame can&apos;t be blank.</source>
         <translation>擷取張數不可空白。</translation>
     </message>
     <message>
