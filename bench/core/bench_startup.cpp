@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The program's start-up on the simulated camera: time from process start to the first
-// painted picture window (first_paint_ms) and to the first live frame the user sees
-// (first_frame_ms), with the steps before them. Usage: bench-startup [scenario (heron)]; runs on the display it is
+// painted window (first_paint_ms) and to the first live frame the user sees
+// (first_frame_ms, with the pad's Preview pressed as soon as the event loop runs), with
+// the steps before them. Usage: bench-startup [scenario (heron)]; runs on the display it is
 // given (xvfb-run -a bench-startup) or offscreen.
 #include "core/applicationwindows.h"
 #include "core/resources.h"
@@ -47,8 +48,11 @@ protected:
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         PreviewForm *preview = m_windows.previewForm.get();
+        MainForm *pad = m_windows.mainForm.get();
         auto *widget = static_cast<QWidget *>(watched);
-        if (m_firstPaint < 0 && (widget == preview || preview->isAncestorOf(widget))) {
+        const bool ofAWindow = widget == preview || preview->isAncestorOf(widget) || widget == pad
+                || pad->isAncestorOf(widget);
+        if (m_firstPaint < 0 && ofAWindow) {
             m_firstPaint = sinceProcessStart();
             std::printf("first_paint_ms %.0f ms\n", m_firstPaint);
         }
@@ -104,6 +108,10 @@ int main(int argc, char **argv)
         std::printf("event_loop_ms %.0f ms\n", sinceProcessStart());
         watch = new StartupWatch(windows);
         qApp->installEventFilter(watch);
+        // The live picture starts when the user asks for it: at the earliest, once the
+        // event loop runs.
+        QMetaObject::invokeMethod(windows.mainForm.get(), &MainForm::PreviewButtonPress,
+                Qt::QueuedConnection);
         QTimer::singleShot(20000, qApp, [] {
             std::printf("first_frame_ms -1 ms (no live frame within 20 s)\n");
             QCoreApplication::exit(1);
