@@ -91,6 +91,51 @@ static void wireMainWindow(ApplicationWindows &windows)
     pad->addShortcutsTo(preview);
 }
 
+// The settings panels: the pad opens them and learns when they close; a new output
+// size goes through the pad, which quiets its buttons before the picture restarts.
+static void wireSettingPanels(ApplicationWindows &windows)
+{
+    MainForm *pad = windows.mainForm.get();
+    SettingForm *settings = windows.settingForm.get();
+    V3SettingForm *v3 = windows.v3SettingForm.get();
+    V4SettingForm *v4 = windows.v4SettingForm.get();
+
+    QObject::connect(pad, &MainForm::SetRecordFormVisible, settings, &SettingForm::SetRecordFormStatus);
+    QObject::connect(pad, &MainForm::SignalForSettingFormShow, settings, &SettingForm::SettingFormShow);
+    QObject::connect(pad, &MainForm::UpdatePloverStatus, settings, &SettingForm::UpdateDeviceInformation);
+    QObject::connect(pad, &MainForm::UpdateSettingForm, settings, &SettingForm::InitializeForm);
+    QObject::connect(pad, &MainForm::SignalForV3SettingFormShow, v3, &V3SettingForm::V3SettingFormShow);
+    QObject::connect(pad, &MainForm::SignalForV4SettingFormShow, v4, &V4SettingForm::V4SettingFormShow);
+    QObject::connect(settings, &SettingForm::SwitchResolutionTrigger, pad, &MainForm::SwitchResolutionSlot);
+    QObject::connect(settings, &SettingForm::SettingFormClose, pad, &MainForm::SettingFormClose);
+    QObject::connect(v3, &V3SettingForm::V3SettingFormClose, pad, &MainForm::SettingFormClose);
+    QObject::connect(v4, &V4SettingForm::V4SettingFormClose, pad, &MainForm::SettingFormClose);
+    QObject::connect(windows.optionsForm.get(), &OptionsForm::SwitchResolution, settings,
+            &SettingForm::ResolutionComboBoxOnChange);
+}
+
+// The time lapse: the dialog sets it up in the pad, the progress window follows it.
+static void wireTimeLapse(ApplicationWindows &windows)
+{
+    MainForm *pad = windows.mainForm.get();
+    TimeLapseForm *dialog = windows.timeLapseForm.get();
+    ProcessForm *progress = windows.processForm.get();
+    OptionsForm *options = windows.optionsForm.get();
+
+    QObject::connect(pad, &MainForm::TimeLapseButtonClicked, dialog, &TimeLapseForm::TimeLapseFormShow);
+    QObject::connect(dialog, &TimeLapseForm::TimeLapseFormClose, pad, &MainForm::TimeLapseFormClose);
+    // The folder and the counts must be in place before the series starts.
+    QObject::connect(dialog, &TimeLapseForm::TimeLapseDirectory, pad, &MainForm::SetTimeLapseDirectory);
+    QObject::connect(dialog, &TimeLapseForm::TimeLapseInformation, pad, &MainForm::TimeLapseInformation);
+    QObject::connect(dialog, &TimeLapseForm::EnableTimeLapse, pad, &MainForm::EnableTimeLapse);
+    QObject::connect(pad, &MainForm::SignalForProcessFormShow, progress, &ProcessForm::ProcessFormShow);
+    QObject::connect(pad, &MainForm::SignalForUpdateTimeLapse, progress, &ProcessForm::UpdateStatus);
+    QObject::connect(pad, &MainForm::SignalForTimeLapseEnd, progress, &ProcessForm::CloseProcessForm);
+    QObject::connect(progress, &ProcessForm::SignalForStopTimeLapse, pad, &MainForm::StopTimeLapse);
+    QObject::connect(progress, &ProcessForm::StartTimeLapse, options, &OptionsForm::TimeLapseStart);
+    QObject::connect(progress, &ProcessForm::StopTimeLapse, options, &OptionsForm::TimeLapseStop);
+}
+
 // The options dialog and the record control.
 static void wireOptionsAndRecording(ApplicationWindows &windows)
 {
@@ -176,6 +221,8 @@ void wireWindows(ApplicationWindows &windows)
 
     wireMainWindow(windows);
     wireOptionsAndRecording(windows);
+    wireSettingPanels(windows);
+    wireTimeLapse(windows);
     wireStatusIndicator(windows);
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/padcamera.h"
 #include "mainwindow/padlayout.h"
 #include "mainwindow/processend.h"
+#include "mainwindow/timelapsecontroller.h"
 #include "core/brand.h"
 #include "core/log.h"
 #include "core/resources.h"
@@ -99,6 +100,19 @@ MainForm::MainForm(PadCamera &camera, QWidget *parent)
     buildShortcuts(this);
     connect(&m_wireless, &QFutureWatcher<std::pair<int, int>>::finished, this,
             &MainForm::wirelessListed);
+
+    m_timeLapse = new TimeLapseController([this] { return m_camera.stillFrame(); }, nullptr, this);
+    connect(m_timeLapse, &TimeLapseController::TimeLapseStopped, this, &MainForm::TimeLapseFormClose);
+    connect(m_timeLapse, &TimeLapseController::SignalForProcessFormShow, this,
+            &MainForm::SignalForProcessFormShow);
+    connect(m_timeLapse, &TimeLapseController::SignalForUpdateTimeLapse, this,
+            &MainForm::SignalForUpdateTimeLapse);
+    connect(m_timeLapse, &TimeLapseController::SignalForTimeLapseEnd, this,
+            &MainForm::SignalForTimeLapseEnd);
+    connect(m_timeLapse, &TimeLapseController::EnableThumbThread, this, &MainForm::EnableThumbThread);
+    // The overlay must fill the image before the controller's emit returns.
+    connect(m_timeLapse, &TimeLapseController::GetSceneContent, this, &MainForm::GetSceneContent,
+            Qt::DirectConnection);
 
     detectDevice();
     m_pollTimer.setInterval(500);

@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QSlider;
+class TimeLapseController;
 
 class MainForm : public QWidget
 {
@@ -49,6 +50,7 @@ public:
     bool isRecording() const { return m_recording; }
     bool keypadThreadRunning() const { return m_detectThread != nullptr; }
     CaptureSound *captureSound() const { return m_sound; }
+    TimeLapseController *timeLapseController() const { return m_timeLapse; }
 
     // Puts the pad's keyboard shortcuts on another window (the picture window).
     void addShortcutsTo(QWidget *window);
@@ -132,7 +134,13 @@ public slots:
     void ZoomSliderOnChanged(int Value);
     void BrightnessSliderOnChanged(int Value);
     void QueryTimer();
+    void EnableTimeLapse(int Type, QString string, int nDate, int nTime);
+    void TimeLapseInformation(int nCaptureType, qreal CaptureInterval, qreal CaptureTime,
+                              qreal CaptureFrame);
+    void TimeLapseCapture();
     void StopTimeLapse();
+    void KillTimeLapse();
+    void SetTimeLapseDirectory(QString folder);
     void CloseMainForm();
     void UpdateStoragePath(QString path);
     void UpdateMaskSpotStatus();
@@ -229,6 +237,7 @@ private:
     QTimer m_pollTimer;
     DetectThread *m_detectThread = nullptr;
     CaptureSound *m_sound = nullptr;
+    TimeLapseController *m_timeLapse = nullptr;
     QFutureWatcher<std::pair<int, int>> m_wireless;
     bool m_ending = false;
     QPoint m_pressPosition;

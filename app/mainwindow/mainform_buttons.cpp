@@ -4,6 +4,7 @@
 
 #include "mainwindow/padcamera.h"
 #include "mainwindow/padlayout.h"
+#include "mainwindow/timelapsecontroller.h"
 #include "core/log.h"
 
 #include <QPushButton>
@@ -401,10 +402,30 @@ void MainForm::TimeLapseFormClose()
 
 void MainForm::StopTimeLapse()
 {
-    emit SignalForTimeLapseEnd();
+    if (m_timeLapse->isActive()) {
+        // Its end reaches the progress window and restores the buttons.
+        m_timeLapse->StopTimeLapse();
+    } else {
+        emit SignalForTimeLapseEnd();
+        TimeLapseFormClose();
+    }
     emit UpdateTimeLapseStatus(false);
-    TimeLapseFormClose();
 }
+
+void MainForm::EnableTimeLapse(int Type, QString string, int nDate, int nTime)
+{
+    m_timeLapse->EnableTimeLapse(Type, string, nDate, nTime);
+}
+
+void MainForm::TimeLapseInformation(int nCaptureType, qreal CaptureInterval, qreal CaptureTime,
+                                    qreal CaptureFrame)
+{
+    m_timeLapse->TimeLapseInformation(nCaptureType, CaptureInterval, CaptureTime, CaptureFrame);
+}
+
+void MainForm::TimeLapseCapture() { m_timeLapse->TimeLapseCapture(); }
+void MainForm::KillTimeLapse() { m_timeLapse->KillTimeLapse(); }
+void MainForm::SetTimeLapseDirectory(QString folder) { m_timeLapse->SetTimeLapseDirectory(folder); }
 
 void MainForm::SwitchResolutionSlot(int nIndex)
 {
@@ -464,7 +485,11 @@ void MainForm::StopGrabFrameFromHeronX()
     stopKeypadThread();
 }
 
-void MainForm::UpdateStoragePath(QString path) { m_storagePath = path; }
+void MainForm::UpdateStoragePath(QString path)
+{
+    m_storagePath = path;
+    m_timeLapse->UpdateStoragePath(path);
+}
 void MainForm::SendFreezeImage(QImage image) { m_freezeImage = image; }
 void MainForm::UpdateLogoStatus(bool shown) { m_logoShown = shown; }
 void MainForm::StartRecord() { m_recording = true; }

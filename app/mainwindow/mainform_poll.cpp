@@ -6,6 +6,7 @@
 #include "mainwindow/detectthread.h"
 #include "mainwindow/padcamera.h"
 #include "mainwindow/padlayout.h"
+#include "mainwindow/timelapsecontroller.h"
 #include "core/log.h"
 
 #include <QCursor>
@@ -21,6 +22,7 @@ void MainForm::QueryTimer()
 {
     if (m_ending)
         return;
+    m_timeLapse->CheckStartTime();
     updatePadShape();
     if (m_recording)
         watchRecording();

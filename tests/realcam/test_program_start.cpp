@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program started on the linux platform against an emulated camera shows its live picture.
+// The program started on the linux platform against an emulated camera shows its live
+// picture once the user presses the pad's Preview key.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +12,10 @@
 #include <QTest>
 
 #include <sys/stat.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -37,6 +42,51 @@ PageCount countPage(const QImage &screen)
         }
     }
     return count;
+}
+
+// The pad: the one shown top-level window of a fixed size (the picture window can be
+// resized); 0 while there is none.
+Window findPad(Display *display)
+{
+    Window root = 0, parent = 0;
+    Window *children = nullptr;
+    unsigned count = 0;
+    Window pad = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned i = 0; i < count && !pad; ++i) {
+        XWindowAttributes attributes;
+        XSizeHints hints{};
+        long supplied = 0;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
+            && XGetWMNormalHints(display, children[i], &hints, &supplied)
+            && (hints.flags & (PMinSize | PMaxSize)) == (PMinSize | PMaxSize)
+            && hints.min_width == hints.max_width && hints.min_height == hints.max_height)
+            pad = children[i];
+    }
+    XFree(children);
+    return pad;
+}
+
+// A key typed into a window as the user would: the window takes the focus, then gets
+// the press and the release. Sent events, since the display offers no input injection.
+void typeKey(Display *display, Window window, KeySym key)
+{
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    QTest::qWait(300);
+    XKeyEvent event{};
+    event.display = display;
+    event.window = window;
+    event.root = DefaultRootWindow(display);
+    event.same_screen = True;
+    event.keycode = XKeysymToKeycode(display, key);
+    for (int type : {KeyPress, KeyRelease}) {
+        event.type = type;
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+                   reinterpret_cast<XEvent *>(&event));
+    }
+    XSync(display, False);
 }
 
 } // namespace
@@ -80,8 +130,18 @@ private slots:
         program.start(KESTRIX_PROGRAM, {});
         QVERIFY(program.waitForStarted());
 
+        Display *display = XOpenDisplay(nullptr);
+        QVERIFY(display);
+        Window pad = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((pad = findPad(display)) != 0, 30000);
         QScreen *screen = QGuiApplication::primaryScreen();
         QVERIFY(screen);
+        // Start-up shows the pad and the picture window without the camera's picture.
+        QTest::qWait(2000);
+        QVERIFY(countPage(screen->grabWindow(0).toImage()).paper < 20000);
+        typeKey(display, pad, XK_v);
+        XCloseDisplay(display);
+
         PageCount first;
         QTRY_VERIFY_WITH_TIMEOUT((first = countPage(screen->grabWindow(0).toImage())).paper > 20000
                                      && first.arrow > 200,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The settings panels among the program's windows, on the simulated Heron: a new
-// output size stops the picture window's stream and clears the drawing; closing the
-// picture window closes the panels.
+// output size stops the picture window's stream, clears the drawing and, through the
+// pad, brings the picture back at that size; closing the picture window closes the panels.
 #include "panelfixture.h"
 
 #include "core/applicationwindows.h"
@@ -33,6 +33,9 @@ private slots:
             QSKIP("needs PLEXO_PLATFORM=sim PLEXO_SIM=heron");
         createWindows(m_windows);
         wireWindows(m_windows);
+        // The pad's close ends the process; the panels' closing is what is checked here.
+        QVERIFY(QObject::disconnect(m_windows.previewForm.get(), &PreviewForm::PreviewFormCloseTrigger,
+                                    m_windows.mainForm.get(), &MainForm::CloseMainForm));
         m_windows.previewForm->setWaitScale(0.2);
         m_windows.previewForm->DisplayForm();
         m_windows.previewForm->StartPreview();
@@ -46,24 +49,30 @@ private slots:
             m_windows.previewForm->StopPreview();
     }
 
-    void newOutputSizeStopsThePictureAndClearsTheDrawing()
+    void newOutputSizeRestartsThePictureThroughThePad()
     {
         QUndoStack *edits = m_windows.paintForm->undoStack();
         edits->push(new QUndoCommand(QStringLiteral("a drawing step")));
 
         SettingForm *panel = m_windows.settingForm.get();
+        MainForm *pad = m_windows.mainForm.get();
         QSignalSpy chosen(panel, &SettingForm::SwitchResolutionTrigger);
+        QSignalSpy stopped(m_windows.previewForm.get(), &PreviewForm::StopGrabFrameFromHeronX);
+        QSignalSpy relayed(pad, &MainForm::SwitchResolutionTrigger);
         panel->SettingFormShow();
         auto *sizes = panel->findChild<QComboBox *>("Resolution_comboBox");
-        sizes->setCurrentIndex(sizes->findText("MJPG,800x600"));
+        const int index = sizes->findText("MJPG,800x600");
+        sizes->setCurrentIndex(index);
         QCOMPARE(chosen.count(), 1);
-        QVERIFY(!m_windows.previewForm->isStreamRunning());
+        QVERIFY(stopped.count() >= 1);
         QCOMPARE(edits->count(), 0);
         QVERIFY(!panel->isVisible());
+        // The pad hands the choice on to the picture window.
+        QCOMPARE(relayed.count(), 1);
+        QCOMPARE(relayed.at(0).at(1).toInt(), chosen.at(0).at(0).toInt());
 
-        // What the main window does with the choice: the picture comes back at that size.
-        m_windows.previewForm->SwitchResolutionSlot(1, chosen.at(0).at(0).toInt());
         QTRY_VERIFY_WITH_TIMEOUT(m_windows.previewForm->viewWidget()->nativeWidth() == 800, 10000);
+        QVERIFY(m_windows.previewForm->isStreamRunning());
     }
 
     void closingThePictureWindowClosesThePanels()
