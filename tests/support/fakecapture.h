@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <vector>
 
 class FakeCapture : public CaptureBackend
@@ -23,6 +24,7 @@ public:
     int framesDrawn = 0;
     std::atomic<bool> continuous{false}; // a new frame on every poll
     QStringList audioSources;
+    std::optional<QByteArray> videoCodec; // the compressor the last recording start named
 
     // Frames are two colours: the top half and the bottom half of the picture.
     void pushFrame(QColor top, QColor bottom)
@@ -120,19 +122,22 @@ public:
         return 0;
     }
 
-    int StartCaptureVideo(const wchar_t *file, const char *, const char *audio) override
+    int StartCaptureVideo(const wchar_t *file, const char *codec, const char *audio) override
     {
+        noteCodec(codec);
         return log("StartCaptureVideo " + QString::fromWCharArray(file) + audioText(audio),
                    recordResult);
     }
-    int StartCaptureVideo_UVC(const wchar_t *file, const char *, const char *audio, int) override
+    int StartCaptureVideo_UVC(const wchar_t *file, const char *codec, const char *audio, int) override
     {
+        noteCodec(codec);
         return log("StartCaptureVideo_UVC " + QString::fromWCharArray(file) + audioText(audio),
                    recordResult);
     }
-    int StartCaptureVideo_Plover(const wchar_t *file, const char *, const char *audio,
+    int StartCaptureVideo_Plover(const wchar_t *file, const char *codec, const char *audio,
                                  int) override
     {
+        noteCodec(codec);
         return log("StartCaptureVideo_Plover " + QString::fromWCharArray(file) + audioText(audio),
                    recordResult);
     }
@@ -152,6 +157,10 @@ public:
     }
 
 private:
+    void noteCodec(const char *codec)
+    {
+        videoCodec = codec ? std::optional<QByteArray>(codec) : std::nullopt;
+    }
     static QString audioText(const char *audio)
     {
         return audio ? QString(" audio=%1").arg(audio) : QString();
