@@ -92,6 +92,7 @@ void OptionsForm::buildWidgets()
     m_compress->setObjectName(QStringLiteral("EnableCompressCheckBox"));
     auto *info = new QPushButton(tr("Settings..."), video);
     info->setObjectName(QStringLiteral("InfoButton"));
+    m_info = info;
     auto *videoGrid = new QGridLayout(video);
     videoGrid->addWidget(videoLabel, 0, 0, 1, 2);
     videoGrid->addWidget(m_compressor, 1, 0);
@@ -202,6 +203,8 @@ void OptionsForm::showCompressChoice()
     m_compressor->setEnabled(compress);
     // The list shows what a recording will use: without compression, the stream as it comes.
     m_compressor->setCurrentIndex(compress ? m_chosenCompressor : m_uncompressedIndex);
+    // Recording without compression has nothing to set up.
+    m_info->setEnabled(compress && m_chosenCompressor >= 0);
 }
 
 void OptionsForm::OptionsFormShow()

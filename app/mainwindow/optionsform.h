@@ -96,5 +96,6 @@ private:
     QRadioButton *m_annotation = nullptr;
     QRadioButton *m_live = nullptr;
     QPushButton *m_factoryReset = nullptr;
+    QPushButton *m_info = nullptr;
     QList<QLabel *> m_captions;
 };

@@ -96,11 +96,14 @@ private slots:
         QCOMPARE(form.compressorBox()->currentIndex(), 2);
         QVERIFY(form.compressorBox()->currentText().startsWith(QStringLiteral("Uncompressed (")));
         QVERIFY(!form.compressorBox()->isEnabled());
+        auto *info = form.findChild<QPushButton *>(QStringLiteral("InfoButton"));
+        QVERIFY(!info->isEnabled());
         QCOMPARE(form.microphoneBox()->currentText(), QStringLiteral("Heron Microphone"));
         QTest::mouseClick(form.compressCheckBox(), Qt::LeftButton, {},
                           QPoint(8, form.compressCheckBox()->height() / 2));
         QVERIFY(form.compressorBox()->isEnabled());
         QCOMPARE(form.compressorBox()->currentIndex(), 0);
+        QVERIFY(info->isEnabled());
         form.OkButtonClicked();
         QCOMPARE(SettingsStore::readKey(QStringLiteral("VideoCodec")), QStringLiteral("JPEG image encoder"));
         QCOMPARE(SettingsStore::readKey(QStringLiteral("EnableVideoCodec")), QStringLiteral("1"));
