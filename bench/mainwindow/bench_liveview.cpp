@@ -71,8 +71,11 @@ protected:
         const bool bottomUp = shownBottomUp();
         const uchar *top = frame.constScanLine(bottomUp ? frame.height() - 1 : 0);
         const ptrdiff_t stride = bottomUp ? -ptrdiff_t(frame.bytesPerLine()) : frame.bytesPerLine();
-        const auto code = PagePainter::readTimecode(top, stride, frame.width(),
-                                                    PagePainter::bandHeight(frame.height()));
+        // The library may have decoded the frame at a half, quarter or eighth of its size.
+        const int divisor = frame.width() > 0 ? std::max(1, nativeWidth() / frame.width()) : 1;
+        const auto code = PagePainter::readTimecode(top, stride, frame.width() * divisor,
+                                                    PagePainter::bandHeight(frame.height() * divisor),
+                                                    divisor);
         if (code)
             agesMs.push_back(uint16_t(PagePainter::timecodeNow() - *code));
         else
@@ -87,13 +90,19 @@ class CountingCapture : public PlexoCapture
 public:
     std::atomic<int> taken{0};
     std::atomic<double> libraryCpu{0};
-    int CaptureStillImageToFile2(unsigned char *dest, int *got) override
+    std::atomic<int> lastWidth{0}, lastHeight{0}; // the size the view got its frames at
+    int TakeViewFrame(unsigned char *dest, int capacity, int minWidth, int minHeight, int *width,
+                      int *height, int *got) override
     {
         const double start = threadCpuSeconds();
-        const int result = PlexoCapture::CaptureStillImageToFile2(dest, got);
+        const int result =
+            PlexoCapture::TakeViewFrame(dest, capacity, minWidth, minHeight, width, height, got);
         libraryCpu = libraryCpu + (threadCpuSeconds() - start); // one grab thread
-        if (got && *got)
+        if (got && *got) {
             ++taken;
+            lastWidth = *width;
+            lastHeight = *height;
+        }
         return result;
     }
 };
@@ -361,6 +370,7 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     std::printf("split_scale %.2f ms (halving %.2f ms on the grab thread)\n", scale * 1e3,
                 halving / shown * 1e3);
     std::printf("split_paint %.2f ms\n", paint * 1e3);
+    std::printf("view_frame %dx%d\n", capture.lastWidth.load(), capture.lastHeight.load());
     std::printf("split_camera %.2f ms\n", camera * 1e3);
     std::printf("split_other %.2f ms\n",
                 (perFrame - decode - copies - scale - paint - camera) * 1e3);
