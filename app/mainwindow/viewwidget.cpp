@@ -36,6 +36,8 @@ void ViewWidget::startGrab()
     m_nativeWidth = size.width;
     m_nativeHeight = size.height;
     m_sizeCode = size.code;
+    if (!m_fullScreen)
+        updateTargetRect(); // the area the first frames are asked for
     m_stopped = false;
     m_skip = true;
     m_grab = new GrabThread(m_capture, size.width, size.height, this);
