@@ -2,7 +2,8 @@
 // The live view on the simulated camera at MJPG 1920x1080 and 2048x1536, 30 fps, in an
 // 800x600 view: frames shown per second; CPU time per shown frame against a plain decode
 // of the same camera's frames (jpegdec ! videoconvert ! BGRx ! fakesink) in the same run,
-// split into decode, copies, scale and paint; the age of each frame when painted, read
+// split into decode, copies, scale (on the grab thread and in the paint) and paint; the
+// size the library decoded the view's frames at; the age of each frame when painted, read
 // from the time code the simulated camera stamps on it; and the CPU of the whole program
 // while the picture is frozen.
 // Usage: bench-liveview [seconds per measurement (10)] [--live-only]. Runs on the
@@ -311,8 +312,8 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     const int shown = view.shown - firstShown;
     const ThreadCpu used = threadCpu() - firstCpu;
     const double paintCpu = view.paintCpu - firstPaint;
-    // The grab thread's own work beside the library call: halving the frame.
-    const double halving = used.grab - (capture.libraryCpu - firstLibrary);
+    // The grab thread's own work beside the library call: scaling to the area.
+    const double fitting = used.grab - (capture.libraryCpu - firstLibrary);
     const long rssGrowth = residentKb() - firstRss;
     view.measuring = false;
 
@@ -353,7 +354,7 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     const double perFrame = used.all / shown;
     const double decode = tap.decoded * tap.decodeMs / 1e3 / allShown;
     const double copies = tap.copied * tap.copyMs / 1e3 / allShown;
-    const double scale = (paintCpu + used.pool + halving) / shown;
+    const double scale = (paintCpu + used.pool + fitting) / shown;
     const double paint = (used.gui - paintCpu) / shown;
     const double camera = used.camera / shown;
     std::printf("fps %.1f fps\n", shown / elapsed);
@@ -367,8 +368,8 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     std::printf("split_decode %.2f ms (%.2f decodes per shown frame)\n", decode * 1e3,
                 tap.decoded / allShown);
     std::printf("split_copies %.2f ms\n", copies * 1e3);
-    std::printf("split_scale %.2f ms (halving %.2f ms on the grab thread)\n", scale * 1e3,
-                halving / shown * 1e3);
+    std::printf("split_scale %.2f ms (%.2f ms on the grab thread)\n", scale * 1e3,
+                fitting / shown * 1e3);
     std::printf("split_paint %.2f ms\n", paint * 1e3);
     std::printf("view_frame %dx%d\n", capture.lastWidth.load(), capture.lastHeight.load());
     std::printf("split_camera %.2f ms\n", camera * 1e3);
