@@ -100,14 +100,32 @@ void GrabThread::fitSlot(int slot, int width, int height, QSize area)
         fitted = QImage(area, QImage::Format_RGB32);
     if (fitted.isNull())
         return; // no memory: the paint scales the frame itself
-    // Area averaging, bilinear below half size (as the paint's smooth scale);
-    // a negative height turns the bottom-up rows upright.
-    const uchar *pixels = m_slots[slot] + BitmapHeaderSize;
-    if (libyuv::ARGBScale(pixels, width * 4, width, -height, fitted.bits(),
-                          int(fitted.bytesPerLine()), area.width(), area.height(),
-                          libyuv::kFilterBox)
-        == 0)
-        m_hasFitted[slot] = true;
+    // Halved by 2 x 2 averages while still twice the area, then bilinear, as
+    // the paint's smooth scale would: what is left is less than a halving. A
+    // negative height turns the bottom-up rows upright on the first step.
+    const uchar *from = m_slots[slot] + BitmapHeaderSize;
+    int stride = width * 4;
+    int flip = -1;
+    for (int step = 0; width / 2 >= area.width() && height / 2 >= area.height(); ++step) {
+        QImage &half = m_halves[step % 2];
+        if (half.size() != QSize(width / 2, height / 2))
+            half = QImage(width / 2, height / 2, QImage::Format_RGB32);
+        if (half.isNull()
+            || libyuv::ARGBScale(from, stride, width, flip * height, half.bits(),
+                                 int(half.bytesPerLine()), half.width(), half.height(),
+                                 libyuv::kFilterBox)
+                   != 0)
+            return;
+        from = half.constBits();
+        stride = int(half.bytesPerLine());
+        width = half.width();
+        height = half.height();
+        flip = 1;
+    }
+    m_hasFitted[slot] = libyuv::ARGBScale(from, stride, width, flip * height, fitted.bits(),
+                                          int(fitted.bytesPerLine()), area.width(), area.height(),
+                                          libyuv::kFilterBilinear)
+                        == 0;
 }
 
 bool GrabThread::isInFlight(const unsigned char *data) const

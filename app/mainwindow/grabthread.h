@@ -88,6 +88,7 @@ private:
     std::atomic<qint64> m_area{0}; // width << 32 | height
     QImage m_fitted[SlotCount];
     bool m_hasFitted[SlotCount] = {};
+    QImage m_halves[2]; // the grab thread's steps towards a fitted frame
     QMutex m_pauseMutex;
     QWaitCondition m_resumed;
 };
