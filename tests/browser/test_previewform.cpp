@@ -6,11 +6,14 @@
 #include "browser/thumbnailmaker.h"
 #include "browser/thumbthread.h"
 #include "mainwindow/viewwidget.h"
+#include "core/resources.h"
 #include "core/settingsstore.h"
 #include "fakecapture.h"
 #include "testmedia.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -681,6 +684,8 @@ private slots:
     void recordingWarmUpOfHeron()
     {
         SettingsStore::record().DeviceModel = 6;
+        setDataDirectory(QStringLiteral(KESTRIX_TEST_DATA_DIR));
+        const auto defaultData = qScopeGuard([] { setDataDirectory({}); });
         makeForm(6);
         m_form->StartPreview();
         m_fake->clearCalls();
@@ -690,6 +695,10 @@ private slots:
         QVERIFY(m_fake->calls().contains("InitializePreviewVideo_SetStreamFormat(0,20)"));
         QVERIFY(!m_fake->calls().filter(QRegularExpression("^StartCaptureVideo_UVC .*\\.avi$")).isEmpty());
         QCOMPARE(logo.count(), 1);
+        // The recording logo, with its picture (read at the first warm-up).
+        auto *recordLogo = m_form->findChild<QLabel *>("RecordLogoLabel");
+        QVERIFY(recordLogo->isVisibleTo(m_form.get()));
+        QCOMPARE(recordLogo->pixmap().size(), QSize(800, 600));
         QVERIFY(!m_form->viewWidget()->isGrabbing());
         QSignalSpy heron(m_form.get(), &PreviewForm::StartGrabFrameFromHeronX);
         m_form->UpdateProgressBar(55);
