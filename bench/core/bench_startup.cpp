@@ -4,7 +4,9 @@
 // (first_frame_ms, with the pad's Preview pressed as soon as the event loop runs), with
 // the steps before them. The picture window waits a fixed settle time between starting
 // the stream and showing the video (stream_started_ms to view_shown_ms);
-// first_frame_without_wait_ms is the first frame less that wait. Usage: bench-startup
+// first_frame_without_wait_ms is the first frame less that wait. stream_started_cpu_ms
+// is the processor time the process used until the stream started: on a busy machine
+// the times stretch, this stays. Usage: bench-startup
 // [scenario (heron)]; runs on the display it is given (xvfb-run -a bench-startup) or
 // offscreen.
 #include "core/applicationwindows.h"
@@ -51,6 +53,10 @@ public:
         if (m_streamStarted < 0) {
             m_streamStarted = sinceProcessStart();
             std::printf("stream_started_ms %.0f ms\n", m_streamStarted);
+            // What the start cost the machine, whatever else ran beside it.
+            timespec cpu{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            std::printf("stream_started_cpu_ms %.0f ms\n", cpu.tv_sec * 1000.0 + cpu.tv_nsec / 1e6);
         }
     }
 
