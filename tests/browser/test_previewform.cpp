@@ -367,6 +367,33 @@ private slots:
         QVERIFY(m_form->viewWidget()->isGrabbing());
     }
 
+    void pictureAreaNeverBlankDuringStart()
+    {
+        // Frames end the logo phase before the settle time has shown the video: the
+        // logo must stay until the picture replaces it.
+        SettingsStore::record().DeviceModel = 6;
+        makeForm(6);
+        m_fake->framesDrawn = 12;
+        m_form->setWaitScale(0.6);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        int blankLooks = 0;
+        QTimer look;
+        connect(&look, &QTimer::timeout, this, [&] {
+            if (!m_form->isLogoShown() && !m_form->viewWidget()->isVisible())
+                ++blankLooks;
+        });
+        look.start(10);
+        QSignalSpy phaseEnded(m_form.get(), &PreviewForm::StartGrabFrameFromHeronX);
+        m_form->StartPreview();
+        QTRY_COMPARE(phaseEnded.count(), 1);
+        QVERIFY(!m_form->viewWidget()->isVisible());
+        QTRY_VERIFY(m_form->viewWidget()->isGrabbing());
+        QVERIFY(!m_form->isLogoShown());
+        look.stop();
+        QCOMPARE(blankLooks, 0);
+    }
+
     void freezeTakesTheLibrarysNewestFrame()
     {
         writeJpeg(m_folder, "photo.jpg", {320, 240}, Qt::white);
