@@ -109,7 +109,11 @@ QImage readVideoFrame(const QString &path)
     const auto sink = [](void *context, const unsigned char *bgr, int width, int height,
                          int bytesPerLine) {
         const QImage wrapped(bgr, width, height, bytesPerLine, QImage::Format_BGR888);
-        *static_cast<QImage *>(context) = wrapped.scaledToWidth(VideoFrameWidth, Qt::FastTransformation);
+        // A frame already at the icon's width would come back sharing the plug-in's
+        // pixels, which go when this returns.
+        *static_cast<QImage *>(context) = width == VideoFrameWidth
+            ? wrapped.copy()
+            : wrapped.scaledToWidth(VideoFrameWidth, Qt::FastTransformation);
     };
     if (!reader(checkedPath.constData(), sink, &scaled))
         return {};
