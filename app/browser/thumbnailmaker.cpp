@@ -5,6 +5,7 @@
 #include "browser/videoframe_plugin.h"
 #include "core/log.h"
 #include "core/resources.h"
+#include "plexo.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -76,13 +77,24 @@ QByteArray readPictureFile(const QString &path)
     return file.read(size);
 }
 
+// The plug-in lies beside the capture library, in the build tree as when installed.
+// Its folder is asked of the loader: a search by bare name would depend on who
+// calls dlopen (a sanitizer's interceptor has no library path of its own).
+QByteArray videoFramePluginPath()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void *>(&TestDLL), &info) || !info.dli_fname)
+        return KESTRIX_VIDEOFRAME_FILE;
+    const QByteArray library(info.dli_fname);
+    return library.left(library.lastIndexOf('/') + 1) + KESTRIX_VIDEOFRAME_FILE;
+}
+
 // The plug-in's reader, loaded on the first video; null when it cannot be loaded.
-// Found through the program's library path, beside the capture library.
 kestrix_read_video_frame_fn videoFrameReader()
 {
     static kestrix_read_video_frame_fn reader = [] {
         // Never closed: the decoder's libraries stay for the program's life.
-        void *plugin = dlopen(KESTRIX_VIDEOFRAME_FILE, RTLD_NOW | RTLD_LOCAL);
+        void *plugin = dlopen(videoFramePluginPath().constData(), RTLD_NOW | RTLD_LOCAL);
         void *entry = plugin ? dlsym(plugin, KESTRIX_VIDEOFRAME_ENTRY) : nullptr;
         if (!entry)
             logLine(logcat::Browser, LogLevel::Warning,
