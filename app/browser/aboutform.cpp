@@ -29,10 +29,17 @@ QString link(const QString &href, const QString &text)
 AboutForm::AboutForm(QWidget *parent)
     : QDialog(parent)
 {
-    const BrandInfo &brand = currentBrand();
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(brand.title);
+    setWindowTitle(currentBrand().title);
+}
 
+// Built when first asked for: its button box looks up the desktop's icon theme,
+// which the program's start need not wait for.
+void AboutForm::buildContents()
+{
+    if (layout())
+        return;
+    const BrandInfo &brand = currentBrand();
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -76,6 +83,7 @@ AboutForm::AboutForm(QWidget *parent)
 
 void AboutForm::AboutFormShow()
 {
+    buildContents();
     show();
     raise();
     activateWindow();

@@ -14,4 +14,7 @@ public slots:
 
 private slots:
     void LinkActivated(const QString &link);
+
+private:
+    void buildContents();
 };

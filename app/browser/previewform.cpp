@@ -110,7 +110,7 @@ void PreviewForm::buildWidgets()
     m_hintLabel->hide();
     m_recordLogoLabel = new QLabel(m_videoArea);
     m_recordLogoLabel->setObjectName(QStringLiteral("RecordLogoLabel"));
-    m_recordLogoLabel->setPixmap(loadPixmap(QStringLiteral("BMP/RecWnd/Record_Logo.jpg")));
+    // Its picture is read at the first recording: nothing the start-up needs.
     m_recordLogoLabel->setScaledContents(true);
     m_recordLogoLabel->hide();
     m_progressBar = new QProgressBar(m_videoArea);

@@ -11,6 +11,7 @@
 #include "browser/thumbthread.h"
 #include "mainwindow/viewwidget.h"
 #include "core/log.h"
+#include "core/resources.h"
 #include "core/settingsstore.h"
 #include "plexo.h"
 
@@ -122,6 +123,8 @@ void PreviewForm::StartRecord()
 void PreviewForm::startWarmUp()
 {
     const SettingsRecord &settings = SettingsStore::record();
+    if (m_recordLogoLabel->pixmap().isNull())
+        m_recordLogoLabel->setPixmap(loadPixmap(QStringLiteral("BMP/RecWnd/Record_Logo.jpg")));
     m_recordLogoLabel->show();
     m_progressBar->setValue(0);
     m_progressBar->show();

@@ -216,12 +216,18 @@ void PreviewForm::FrameNumberTimerTimer()
 
 void PreviewForm::endLogoPhase(bool byFrameCheck)
 {
-    stopLogoPhase();
+    m_logoTimer.stop();
+    m_frameNumberTimer.stop();
+    // The logo gives way to the picture only: frames may end the phase before the
+    // stream's settle time has shown the video, and the area would stay black.
+    if (m_view->isVisibleTo(this))
+        m_logoLabel->hide();
     emit ShowRecordForm(m_recordFormShown);
     if (isLogoModel(m_deviceModel) && SettingsStore::record().Count == 0)
         emit ShowConfigForm();
     emit StartGrabFrameFromHeronX();
     after(byFrameCheck ? 1800 : 2000, [this] {
+        m_logoLabel->hide();
         if (m_view->isGrabbing())
             m_view->show();
         else

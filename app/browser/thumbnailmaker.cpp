@@ -2,7 +2,10 @@
 // Builds the list icons of the media browser from picture and video files.
 #include "browser/thumbnailmaker.h"
 
+#include "browser/videoframe_plugin.h"
+#include "core/log.h"
 #include "core/resources.h"
+#include "plexo.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,13 +15,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <opencv2/core.hpp>
-#include <opencv2/core/utils/logger.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <turbojpeg.h>
 
@@ -77,6 +77,33 @@ QByteArray readPictureFile(const QString &path)
     return file.read(size);
 }
 
+// The plug-in lies beside the capture library, in the build tree as when installed.
+// Its folder is asked of the loader: a search by bare name would depend on who
+// calls dlopen (a sanitizer's interceptor has no library path of its own).
+QByteArray videoFramePluginPath()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void *>(&TestDLL), &info) || !info.dli_fname)
+        return KESTRIX_VIDEOFRAME_FILE;
+    const QByteArray library(info.dli_fname);
+    return library.left(library.lastIndexOf('/') + 1) + KESTRIX_VIDEOFRAME_FILE;
+}
+
+// The plug-in's reader, loaded on the first video; null when it cannot be loaded.
+kestrix_read_video_frame_fn videoFrameReader()
+{
+    static kestrix_read_video_frame_fn reader = [] {
+        // Never closed: the decoder's libraries stay for the program's life.
+        void *plugin = dlopen(videoFramePluginPath().constData(), RTLD_NOW | RTLD_LOCAL);
+        void *entry = plugin ? dlsym(plugin, KESTRIX_VIDEOFRAME_ENTRY) : nullptr;
+        if (!entry)
+            logLine(logcat::Browser, LogLevel::Warning,
+                    QStringLiteral("ThumbnailMaker -> no video thumbnails: %1").arg(QString::fromLocal8Bit(dlerror())));
+        return reinterpret_cast<kestrix_read_video_frame_fn>(entry);
+    }();
+    return reader;
+}
+
 // The second frame of the video (the first is often dark), or a null image.
 QImage readVideoFrame(const QString &path)
 {
@@ -86,25 +113,23 @@ QImage readVideoFrame(const QString &path)
         return {};
     // The decoder opens the very file checked above, whatever the name points to now.
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    const QString checkedPath = QStringLiteral("/proc/self/fd/%1").arg(fd);
-    // Unreadable files are expected here; the blank icon says enough.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT); });
-    try {
-        const std::string file = checkedPath.toStdString();
-        cv::VideoCapture capture(file, cv::CAP_FFMPEG);
-        if (!capture.isOpened())
-            return {};
-        capture.set(cv::CAP_PROP_POS_FRAMES, 1.0);
-        cv::Mat frame;
-        if (!capture.read(frame) || frame.empty() || frame.type() != CV_8UC3)
-            return {};
-        const QImage wrapped(frame.data, frame.cols, frame.rows, int(frame.step),
-                             QImage::Format_BGR888);
-        return wrapped.scaledToWidth(VideoFrameWidth, Qt::FastTransformation);
-    } catch (const cv::Exception &) {
+    const kestrix_read_video_frame_fn reader = videoFrameReader();
+    if (!reader)
         return {};
-    }
+    const QByteArray checkedPath = QStringLiteral("/proc/self/fd/%1").arg(fd).toLocal8Bit();
+    QImage scaled;
+    const auto sink = [](void *context, const unsigned char *bgr, int width, int height,
+                         int bytesPerLine) {
+        const QImage wrapped(bgr, width, height, bytesPerLine, QImage::Format_BGR888);
+        // A frame already at the icon's width would come back sharing the plug-in's
+        // pixels, which go when this returns.
+        *static_cast<QImage *>(context) = width == VideoFrameWidth
+            ? wrapped.copy()
+            : wrapped.scaledToWidth(VideoFrameWidth, Qt::FastTransformation);
+    };
+    if (!reader(checkedPath.constData(), sink, &scaled))
+        return {};
+    return scaled;
 }
 
 // The icon of a JPEG file, decoded at the smallest of the decoder's own scales

@@ -2,8 +2,13 @@
 // The program's start-up on the simulated camera: time from process start to the first
 // painted window (first_paint_ms) and to the first live frame the user sees
 // (first_frame_ms, with the pad's Preview pressed as soon as the event loop runs), with
-// the steps before them. Usage: bench-startup [scenario (heron)]; runs on the display it is
-// given (xvfb-run -a bench-startup) or offscreen.
+// the steps before them. The picture window waits a fixed settle time between starting
+// the stream and showing the video (stream_started_ms to view_shown_ms);
+// first_frame_without_wait_ms is the first frame less that wait. stream_started_cpu_ms
+// is the processor time the process used until the stream started: on a busy machine
+// the times stretch, this stays. Usage: bench-startup
+// [scenario (heron)]; runs on the display it is given (xvfb-run -a bench-startup) or
+// offscreen.
 #include "core/applicationwindows.h"
 #include "core/resources.h"
 #include "core/startup.h"
@@ -42,12 +47,32 @@ class StartupWatch : public QObject
 public:
     explicit StartupWatch(ApplicationWindows &windows) : m_windows(windows) {}
 
+    // The stream starts, then the settle time runs until the video is shown.
+    void streamStarted()
+    {
+        if (m_streamStarted < 0) {
+            m_streamStarted = sinceProcessStart();
+            std::printf("stream_started_ms %.0f ms\n", m_streamStarted);
+            // What the start cost the machine, whatever else ran beside it.
+            timespec cpu{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            std::printf("stream_started_cpu_ms %.0f ms\n", cpu.tv_sec * 1000.0 + cpu.tv_nsec / 1e6);
+        }
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+        if (!watched->isWidgetType())
             return false;
         PreviewForm *preview = m_windows.previewForm.get();
+        if (event->type() == QEvent::Show && watched == preview->viewWidget() && m_streamStarted >= 0
+            && m_viewShown < 0) {
+            m_viewShown = sinceProcessStart();
+            std::printf("view_shown_ms %.0f ms\n", m_viewShown);
+        }
+        if (event->type() != QEvent::Paint)
+            return false;
         MainForm *pad = m_windows.mainForm.get();
         auto *widget = static_cast<QWidget *>(watched);
         const bool ofAWindow = widget == preview || preview->isAncestorOf(widget) || widget == pad
@@ -59,7 +84,11 @@ protected:
         ViewWidget *view = preview->viewWidget();
         if (m_firstPaint >= 0 && widget == view && !view->shownFrame().isNull()
             && !preview->isLogoShown()) {
-            std::printf("first_frame_ms %.0f ms\n", sinceProcessStart());
+            const double firstFrame = sinceProcessStart();
+            std::printf("first_frame_ms %.0f ms\n", firstFrame);
+            if (m_streamStarted >= 0 && m_viewShown >= m_streamStarted)
+                std::printf("first_frame_without_wait_ms %.0f ms\n",
+                            firstFrame - (m_viewShown - m_streamStarted));
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             qApp->removeEventFilter(this);
@@ -70,6 +99,8 @@ protected:
 private:
     ApplicationWindows &m_windows;
     double m_firstPaint = -1;
+    double m_streamStarted = -1;
+    double m_viewShown = -1;
 };
 } // namespace
 
@@ -108,6 +139,9 @@ int main(int argc, char **argv)
         std::printf("event_loop_ms %.0f ms\n", sinceProcessStart());
         watch = new StartupWatch(windows);
         qApp->installEventFilter(watch);
+        // Emitted as the stream has started, just before the settle time.
+        QObject::connect(windows.previewForm.get(), &PreviewForm::StoragePathChanged, watch,
+                &StartupWatch::streamStarted);
         // The live picture starts when the user asks for it: at the earliest, once the
         // event loop runs.
         QMetaObject::invokeMethod(windows.mainForm.get(), &MainForm::PreviewButtonPress,

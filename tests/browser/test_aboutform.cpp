@@ -43,15 +43,18 @@ private slots:
         const BrandInfo &brand = currentBrand();
         QCOMPARE(form.windowTitle(), brand.title);
         QVERIFY(!form.isVisible());
+        QMetaObject::invokeMethod(&form, "AboutFormShow");
+        QVERIFY(form.isVisible());
         QLabel *banner = form.findChild<QLabel *>("BannerLabel");
         QCOMPARE(banner != nullptr, withBanner);
         if (banner)
             QCOMPARE(banner->pixmap().size(), QSize(120, 40));
         QCOMPARE(form.findChild<QLabel *>("NameLabel")->text(), brand.title);
         QVERIFY(form.findChild<QLabel *>("VersionLabel")->text().contains(KESTRIX_VERSION));
-
+        // Shown again: the same box, not a second set of contents.
+        form.hide();
         QMetaObject::invokeMethod(&form, "AboutFormShow");
-        QVERIFY(form.isVisible());
+        QCOMPARE(form.findChildren<QLabel *>("NameLabel").size(), 1);
 
         // Activate every link the contact text offers, as a click would.
         auto *contacts = form.findChild<QLabel *>("ContactLabel");

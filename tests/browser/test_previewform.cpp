@@ -6,11 +6,14 @@
 #include "browser/thumbnailmaker.h"
 #include "browser/thumbthread.h"
 #include "mainwindow/viewwidget.h"
+#include "core/resources.h"
 #include "core/settingsstore.h"
 #include "fakecapture.h"
 #include "testmedia.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -364,6 +367,33 @@ private slots:
         QVERIFY(m_form->viewWidget()->isGrabbing());
     }
 
+    void pictureAreaNeverBlankDuringStart()
+    {
+        // Frames end the logo phase before the settle time has shown the video: the
+        // logo must stay until the picture replaces it.
+        SettingsStore::record().DeviceModel = 6;
+        makeForm(6);
+        m_fake->framesDrawn = 12;
+        m_form->setWaitScale(0.6);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        int blankLooks = 0;
+        QTimer look;
+        connect(&look, &QTimer::timeout, this, [&] {
+            if (!m_form->isLogoShown() && !m_form->viewWidget()->isVisible())
+                ++blankLooks;
+        });
+        look.start(10);
+        QSignalSpy phaseEnded(m_form.get(), &PreviewForm::StartGrabFrameFromHeronX);
+        m_form->StartPreview();
+        QTRY_COMPARE(phaseEnded.count(), 1);
+        QVERIFY(!m_form->viewWidget()->isVisible());
+        QTRY_VERIFY(m_form->viewWidget()->isGrabbing());
+        QVERIFY(!m_form->isLogoShown());
+        look.stop();
+        QCOMPARE(blankLooks, 0);
+    }
+
     void freezeTakesTheLibrarysNewestFrame()
     {
         writeJpeg(m_folder, "photo.jpg", {320, 240}, Qt::white);
@@ -681,6 +711,8 @@ private slots:
     void recordingWarmUpOfHeron()
     {
         SettingsStore::record().DeviceModel = 6;
+        setDataDirectory(QStringLiteral(KESTRIX_TEST_DATA_DIR));
+        const auto defaultData = qScopeGuard([] { setDataDirectory({}); });
         makeForm(6);
         m_form->StartPreview();
         m_fake->clearCalls();
@@ -690,6 +722,10 @@ private slots:
         QVERIFY(m_fake->calls().contains("InitializePreviewVideo_SetStreamFormat(0,20)"));
         QVERIFY(!m_fake->calls().filter(QRegularExpression("^StartCaptureVideo_UVC .*\\.avi$")).isEmpty());
         QCOMPARE(logo.count(), 1);
+        // The recording logo, with its picture (read at the first warm-up).
+        auto *recordLogo = m_form->findChild<QLabel *>("RecordLogoLabel");
+        QVERIFY(recordLogo->isVisibleTo(m_form.get()));
+        QCOMPARE(recordLogo->pixmap().size(), QSize(800, 600));
         QVERIFY(!m_form->viewWidget()->isGrabbing());
         QSignalSpy heron(m_form.get(), &PreviewForm::StartGrabFrameFromHeronX);
         m_form->UpdateProgressBar(55);

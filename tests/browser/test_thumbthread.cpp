@@ -160,6 +160,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QColor>("centre");
         QTest::newRow("readable video") << "good" << QColor(Qt::blue);
+        // Already as wide as the frame the icon is made from: nothing to scale.
+        QTest::newRow("video at the icon's width") << "narrow" << QColor(Qt::blue);
         QTest::newRow("corrupt video") << "corrupt" << BlankColour;
         QTest::newRow("empty file") << "empty" << BlankColour;
     }
@@ -171,6 +173,8 @@ private slots:
         QString path;
         if (kind == "good")
             path = writeAvi(m_folder, "v.avi", Qt::blue);
+        else if (kind == "narrow")
+            path = writeAvi(m_folder, "v.avi", Qt::blue, 0, {160, 120});
         else if (kind == "corrupt")
             path = writeBytes(m_folder, "v.avi", QByteArray("RIFF\x10\0\0\0AVI LIST", 16)
                                                      + QByteArray(5000, '\x7f'));

@@ -29,12 +29,15 @@ QString writeJpeg(const QString &folder, const QString &name, QSize size, QColor
     return path;
 }
 
-QString writeAvi(const QString &folder, const QString &name, QColor colour, int ageSeconds)
+QString writeAvi(const QString &folder, const QString &name, QColor colour, int ageSeconds,
+                 QSize size)
 {
     const QString path = folder + '/' + name;
     cv::VideoWriter writer(path.toLocal8Bit().toStdString(), cv::CAP_OPENCV_MJPEG,
-                           cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10, cv::Size(320, 240));
-    cv::Mat frame(240, 320, CV_8UC3, cv::Scalar(colour.blue(), colour.green(), colour.red()));
+                           cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10,
+                           cv::Size(size.width(), size.height()));
+    cv::Mat frame(size.height(), size.width(), CV_8UC3,
+                  cv::Scalar(colour.blue(), colour.green(), colour.red()));
     for (int i = 0; i < 5; ++i)
         writer.write(frame);
     writer.release();

@@ -10,7 +10,8 @@
 QString writeJpeg(const QString &folder, const QString &name, QSize size, QColor colour,
                   int ageSeconds = 0);
 // A short MJPEG AVI of one colour.
-QString writeAvi(const QString &folder, const QString &name, QColor colour, int ageSeconds = 0);
+QString writeAvi(const QString &folder, const QString &name, QColor colour, int ageSeconds = 0,
+                 QSize size = {320, 240});
 // Arbitrary bytes under the given name.
 QString writeBytes(const QString &folder, const QString &name, const QByteArray &bytes,
                    int ageSeconds = 0);

@@ -30,7 +30,7 @@ dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" > "$work
 dpkg --root="$root" -s "$package" | grep -q '^Status: install ok installed' \
     || fail "dpkg does not record $package as installed"
 
-for file in usr/bin/$brand usr/bin/plexoctl usr/lib/libPlexoDLL.so usr/lib/libplexo_dialogs.so \
+for file in usr/bin/$brand usr/bin/plexoctl usr/lib/libPlexoDLL.so usr/lib/libplexo_dialogs.so usr/lib/libkestrix_videoframe.so \
             usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
             usr/lib/udev/rules.d/70-kestrix-cameras.rules usr/share/$brand/lang/el.qm; do
     [ -s "$root/$file" ] || fail "the package did not install /$file"

@@ -14,7 +14,7 @@ cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1 || { cat "$pref
 rm -f "$prefix.log"
 
 for file in bin/$brand bin/plexoctl libexec/kestrix/kestrix-msdc-helper include/plexo.h \
-            lib/libPlexoDLL.so lib/libkestrix-platform.so lib/libplexo_dialogs.so \
+            lib/libPlexoDLL.so lib/libkestrix-platform.so lib/libplexo_dialogs.so lib/libkestrix_videoframe.so \
             lib/libACamDll.so lib/libDaroziroV2_SDK.so lib/pkgconfig/plexo.pc \
             share/$brand/BMP/$brand.ico share/$brand/Capture.wav share/$brand/lang/de.qm \
             share/$brand/lang/ar.qm share/applications/$app_id.desktop \
