@@ -273,7 +273,7 @@ void MainForm::refreshButtons()
     device.playback = m_playback;
     device.plover = m_plover;
     device.liveViewRunning = liveViewRunning();
-    if ((m_model == 3 || m_model == 4 || m_model == 6) && m_deviceState == 2)
+    if (isStreamingModel(m_model) && m_deviceState == 2)
         device.resolution = m_camera.resolutionText(SettingsStore::record().Resolution);
     const PadStates states = refreshPadStates(device);
     for (int index = 0; index < PadButtonCount; ++index)
@@ -286,29 +286,29 @@ void MainForm::detectDevice()
     m_model = m_camera.deviceModel();
     m_deviceType = m_camera.deviceType();
     switch (m_model) {
-    case 1:
+    case PLEXO_MODEL_OLD:
         m_camera.oldModelQueryPower(&m_powerFlag);
         break;
-    case 2:
+    case PLEXO_MODEL_PRESENTER:
         if (m_deviceType == 2) {
             m_camera.presenterQueryPower(&m_powerFlag);
             m_deviceState = m_powerFlag == 1 ? 2 : 1;
         }
         break;
-    case 3:
-    case 6:
+    case PLEXO_MODEL_REGISTER:
+    case PLEXO_MODEL_HERON:
         m_deviceState = 1;
         break;
-    case 4:
+    case PLEXO_MODEL_WREN:
         m_deviceState = 0;     // the poll finds the wireless camera
         break;
-    case 5:
+    case PLEXO_MODEL_KEYPAD:
         m_camera.sensorInitialize();
         m_deviceState = 1;
         m_powerFlag = 0;
         m_camera.sensorSelectKeypad();
         break;
-    case 7:
+    case PLEXO_MODEL_EGRET:
         if (m_deviceType == 2) {
             m_camera.takeDeviceObject();
             m_deviceObjectHeld = true;

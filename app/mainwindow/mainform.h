@@ -212,7 +212,7 @@ private:
     QMenu *m_menu = nullptr;
     int m_regionType = -1;
 
-    int m_model = 0;
+    int m_model = PLEXO_MODEL_NONE;
     int m_deviceType = 0;
     int m_deviceState = 0;
     int m_powerFlag = 0;

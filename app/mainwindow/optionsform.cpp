@@ -4,6 +4,7 @@
 #include "mainwindow/optionsform.h"
 
 #include "mainwindow/padcamera.h"
+#include "mainwindow/padstates.h"
 #include "mainwindow/processend.h"
 #include "core/brand.h"
 #include "core/log.h"
@@ -208,8 +209,8 @@ void OptionsForm::OptionsFormShow()
     m_microphone->setEnabled(m_audio->isChecked());
 
     m_model = m_camera.deviceModel();
-    const bool resettable = m_model == 2 || m_model == 7
-        || ((m_model == 3 || m_model == 4 || m_model == 6) && m_cameraMode);
+    const bool resettable = m_model == PLEXO_MODEL_PRESENTER || m_model == PLEXO_MODEL_EGRET
+        || (isStreamingModel(m_model) && m_cameraMode);
     m_factoryReset->setEnabled(!m_timeLapseRunning && !m_recordFormShown && resettable);
     show();
     raise();
@@ -277,15 +278,15 @@ void OptionsForm::FactoryResetButtonClicked()
     if (!m_question(QStringLiteral("Warning"), tr("Are you sure you want to execute factory reset on machine?")))
         return;
     switch (m_model) {
-    case 2:
+    case PLEXO_MODEL_PRESENTER:
         m_camera.presenterFactoryReset();
         break;
-    case 3:
-    case 4:
-    case 6:
+    case PLEXO_MODEL_REGISTER:
+    case PLEXO_MODEL_WREN:
+    case PLEXO_MODEL_HERON:
         resetStreamingCamera();
         break;
-    case 7:
+    case PLEXO_MODEL_EGRET:
         m_camera.writeRegister(RegisterDialect::Egret, 20, 1);
         break;
     default:
@@ -312,12 +313,12 @@ void OptionsForm::resetStreamingCamera()
 
     // Lamp off, then back to the first resolution once the camera has settled.
     int resolution = 0;
-    if (m_model == 3) {
+    if (m_model == PLEXO_MODEL_REGISTER) {
         m_camera.writeRegister(RegisterDialect::Generic, 0x901, 3);
         emit SwitchResolution(0);
         return;
     }
-    if (m_model == 4) {
+    if (m_model == PLEXO_MODEL_WREN) {
         if (m_wirelessDock)
             m_camera.writeRegister(RegisterDialect::Plover, 9, 0);
         else

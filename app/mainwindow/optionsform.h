@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <plexo.h>
 
 #include <functional>
 
@@ -81,7 +82,7 @@ private:
     bool m_streamOn = false;
     bool m_timeLapseRunning = false;
     bool m_recordFormShown = false;
-    int m_model = 0;
+    int m_model = PLEXO_MODEL_NONE;
     bool m_softwareModeChanged = false;
 
     QComboBox *m_language = nullptr;

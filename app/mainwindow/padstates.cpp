@@ -18,7 +18,7 @@ void set(PadStates &states, std::initializer_list<PadButton> buttons, int value)
         states[button] = value;
 }
 
-// Models 3, 4 and 6 stream without power control: the live view is the ready state.
+// The streaming models: the live view is the ready state.
 PadStates streamingCameraStates(const PadDevice &device)
 {
     PadStates states;
@@ -94,16 +94,11 @@ PadStates otherCameraStates(const PadDevice &device)
 
 PadStates refreshPadStates(const PadDevice &device)
 {
-    switch (device.model) {
-    case 3:
-    case 4:
-    case 6:
+    if (isStreamingModel(device.model))
         return streamingCameraStates(device);
-    case 5:
+    if (device.model == PLEXO_MODEL_KEYPAD)
         return keypadCameraStates(device);
-    default:
-        return otherCameraStates(device);
-    }
+    return otherCameraStates(device);
 }
 
 bool recordAllowed(int model, bool plover, const QString &resolution)
@@ -120,13 +115,13 @@ bool recordAllowed(int model, bool plover, const QString &resolution)
         QStringLiteral("YUY2,1024x768"), QStringLiteral("YUY2,800x600"), QStringLiteral("YUY2,640x480"),
     };
     switch (model) {
-    case 3:
+    case PLEXO_MODEL_REGISTER:
         return !largeFormats.contains(resolution);
-    case 4:
+    case PLEXO_MODEL_WREN:
         if (plover)
             return ploverFormats.contains(resolution);
         return !largeFormats.contains(resolution) && !wiredWrenRaw.contains(resolution);
-    case 6:
+    case PLEXO_MODEL_HERON:
         return resolution != QLatin1String("MJPG,1280x800") && resolution != QLatin1String("YUY2,1280x800");
     default:
         return true;

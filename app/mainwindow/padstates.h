@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <plexo.h>
 
 #include <array>
 
@@ -19,7 +20,7 @@ enum PadButton {
 using PadStates = std::array<int, PadButtonCount>;
 
 struct PadDevice {
-    int model = 0;
+    int model = PLEXO_MODEL_NONE;
     int deviceState = 0;        // 0 none, 1 present but not streaming-ready, 2 ready
     int powerFlag = 0;
     bool playback = false;      // a picture is shown instead of the live view
@@ -27,6 +28,12 @@ struct PadDevice {
     bool liveViewRunning = false;
     QString resolution;         // the stream format, "MJPG,1024x768"
 };
+
+// Models 3, 4 and 6 stream without power control and keep their picture settings here.
+inline bool isStreamingModel(int model)
+{
+    return model == PLEXO_MODEL_REGISTER || model == PLEXO_MODEL_WREN || model == PLEXO_MODEL_HERON;
+}
 
 // The states after a device or power change. The main button stays usable throughout.
 PadStates refreshPadStates(const PadDevice &device);

@@ -23,7 +23,7 @@ class PlexoPadCamera final : public PadCamera
 public:
     int deviceModel() override
     {
-        int model = 0;
+        int model = PLEXO_MODEL_NONE;
         ::Query_DeviceModel(&model);
         return model;
     }

@@ -4,6 +4,8 @@
 
 #include "mainwindow/padcamera.h"
 
+#include <plexo.h>
+
 #include <QMap>
 #include <QMutex>
 #include <QStringList>
@@ -11,7 +13,7 @@
 class FakePadCamera : public PadCamera
 {
 public:
-    int model = 3;
+    int model = PLEXO_MODEL_REGISTER;
     int type = 2;
     int power = 1;              // presenter and drive power
     int sensorPower = 1;        // register 9 of the key-pad camera

@@ -56,7 +56,7 @@ class TestMainForm : public QObject
 private slots:
     void disabledButtonsDoNothing()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.create();   // model 3 before the live view: most disabled
         AllSignals signalsSeen(&form);
         int disabled = 0;
@@ -85,7 +85,7 @@ private slots:
 
     void liveViewStopRefusedWhileBusy()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         QCOMPARE(form.buttonState(Preview), 2);
         QSignalSpy stops(&form, &MainForm::StopPreviewVideo);
@@ -114,7 +114,7 @@ private slots:
 
     void panelsShapeThePad()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         QCOMPARE(form.regionType(), int(AllButtons));
         QTest::mouseClick(form.button(Zoom), Qt::LeftButton);
@@ -133,7 +133,7 @@ private slots:
 
     void openPanelKeepsThePadExpanded()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -221,7 +221,7 @@ private slots:
 
     void storedSettingsAtStreamStart()
     {
-        PadFixture fixture(6);
+        PadFixture fixture(PLEXO_MODEL_HERON);
         SettingsRecord &settings = SettingsStore::record();
         settings.Zoom = 4;
         settings.PhotoText = 1;
@@ -239,7 +239,7 @@ private slots:
 
     void freezeAndModes()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         QSignalSpy freeze(&form, &MainForm::SignalForFreeze);
         QSignalSpy unfreeze(&form, &MainForm::SignalForUnFreeze);
@@ -270,7 +270,7 @@ private slots:
 
     void menuQuitFinalisesRecording()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         const QList<QAction *> actions = form.mainMenu()->actions();
         QCOMPARE(actions.first()->text(), QStringLiteral("About Kestrix"));
@@ -287,7 +287,7 @@ private slots:
 
     void cameraLossEndsTheProgram()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         form.StartRecord();
         QStringList order;
@@ -338,7 +338,7 @@ private slots:
 
     void keypadStandbyStopsLiveView()
     {
-        PadFixture fixture(5);
+        PadFixture fixture(PLEXO_MODEL_KEYPAD);
         MainForm &form = fixture.createLive();
         QCOMPARE(form.buttonState(Preview), 2);
         form.ZoomButtonPress();
@@ -392,7 +392,7 @@ private slots:
 
     void recordingWatch()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         QSignalSpy visible(&form, &MainForm::SetRecordFormVisible);
         QSignalSpy stop(&form, &MainForm::SignalToStopRecord);
@@ -417,7 +417,7 @@ private slots:
 
     void keyboardShortcuts()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         fixture.camera.frame = QImage(64, 48, QImage::Format_RGB32);
         fixture.camera.frame.fill(Qt::blue);
         MainForm &form = fixture.createLive();
@@ -447,7 +447,7 @@ private slots:
 
     void keypadKeysFreezeAndCapture()
     {
-        PadFixture fixture(6);
+        PadFixture fixture(PLEXO_MODEL_HERON);
         MainForm &form = fixture.createLive();
         QVERIFY(form.keypadThreadRunning());
         QSignalSpy freeze(&form, &MainForm::SignalForFreeze);
