@@ -189,6 +189,10 @@ Korea, Tchaj-wan)</translation>
         <source>Connection has been terminated.</source>
         <translation>Spojení bylo přerušeno.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -286,6 +290,14 @@ Korea, Tchaj-wan)</translation>
     <message>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Opravdu chcete obnovit tovární nastavení kamery?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Oznámení</translation>
     </message>
 </context>
 <context>
@@ -576,6 +588,13 @@ Korea, Tchaj-wan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -598,6 +617,10 @@ Korea, Tchaj-wan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Obrázek se nepodařilo uložit!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
     </message>
 </context>
 <context>

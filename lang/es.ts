@@ -189,6 +189,10 @@ Corea, Taiwán)</translation>
         <source>Connection has been terminated.</source>
         <translation>Se ha perdido la conexión.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -286,6 +290,14 @@ Corea, Taiwán)</translation>
     <message>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>¿Seguro que desea restablecer la cámara a los valores de fábrica?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -576,6 +588,13 @@ Corea, Taiwán)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -598,6 +617,10 @@ Corea, Taiwán)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>¡No se pudo guardar la imagen!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,10 @@ Corée, Taïwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>La connexion a été interrompue.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -286,6 +290,14 @@ Corée, Taïwan)</translation>
     <message>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Voulez-vous vraiment rétablir les réglages d&apos;usine de la caméra ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -576,6 +588,13 @@ Corée, Taïwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -598,6 +617,10 @@ Corée, Taïwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>L&apos;enregistrement de l&apos;image a échoué !</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>

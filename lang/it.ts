@@ -189,6 +189,10 @@ Corea, Taiwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>La connessione è stata interrotta.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -286,6 +290,14 @@ Corea, Taiwan)</translation>
     <message>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Ripristinare davvero le impostazioni di fabbrica della fotocamera?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -576,6 +588,13 @@ Corea, Taiwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -598,6 +617,10 @@ Corea, Taiwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Salvataggio dell&apos;immagine non riuscito!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,10 @@ Korea, Taiwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>De verbinding is verbroken.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -286,6 +290,14 @@ Korea, Taiwan)</translation>
     <message>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Weet u zeker dat u de camera wilt terugzetten naar de fabrieksinstellingen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Melding</translation>
     </message>
 </context>
 <context>
@@ -576,6 +588,13 @@ Korea, Taiwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -598,6 +617,10 @@ Korea, Taiwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Het opslaan van de afbeelding is mislukt!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
     </message>
 </context>
 <context>

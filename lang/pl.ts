@@ -189,6 +189,10 @@ Korea, Tajwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>Połączenie zostało przerwane.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -286,6 +290,14 @@ Korea, Tajwan)</translation>
     <message>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Czy na pewno przywrócić ustawienia fabryczne kamery?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Uwaga</translation>
     </message>
 </context>
 <context>
@@ -576,6 +588,13 @@ Korea, Tajwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -598,6 +617,10 @@ Korea, Tajwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Nie udało się zapisać obrazu!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,10 @@ Coreia, Taiwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>A ligação foi interrompida.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -286,6 +290,14 @@ Coreia, Taiwan)</translation>
     <message>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Tem a certeza de que pretende repor as definições de fábrica da câmara?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -576,6 +588,13 @@ Coreia, Taiwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -598,6 +617,10 @@ Coreia, Taiwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Falha ao guardar a imagem!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "core/settingsstore.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -73,7 +74,7 @@ QString buttonImage(PadButton button, int state)
 void showWarning(const QString &text, bool okButton)
 {
     logLine(text);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainForm", "Warning"), text,
                     okButton ? QMessageBox::Ok : QMessageBox::Yes);
     box.exec();
 }

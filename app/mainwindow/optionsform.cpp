@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,7 +54,8 @@ bool askYesNo(const QString &title, const QString &text)
 void warnYes(const QString &text)
 {
     logLine(text);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("OptionsForm", "Warning"), text,
+                    QMessageBox::Yes);
     box.exec();
 }
 
@@ -253,7 +255,7 @@ void OptionsForm::OkButtonClicked()
 
     if (m_chosenLanguage != settings.Language) {
         SettingsStore::writeKey(QStringLiteral("Language"), QString::number(m_chosenLanguage));
-        if (m_question(QStringLiteral("Notice"), tr("Please restart application to implement changes?"))) {
+        if (m_question(tr("Notice"), tr("Please restart application to implement changes?"))) {
             m_processEnd(1);
             return;
         }
@@ -275,7 +277,7 @@ void OptionsForm::closeEvent(QCloseEvent *event)
 
 void OptionsForm::FactoryResetButtonClicked()
 {
-    if (!m_question(QStringLiteral("Warning"), tr("Are you sure you want to execute factory reset on machine?")))
+    if (!m_question(tr("Warning"), tr("Are you sure you want to execute factory reset on machine?")))
         return;
     switch (m_model) {
     case PLEXO_MODEL_PRESENTER:
