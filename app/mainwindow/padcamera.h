@@ -48,6 +48,9 @@ public:
     // Power and mass storage.
     virtual int oldModelQueryPower(int *power) = 0;
     virtual int oldModelSetPower(int power) = 0;       // may take seconds
+    // The old model's own commands: 0 sent, 1 no trusted name file, 2 no device or refused.
+    virtual int oldModelAutoTune() = 0;
+    virtual int oldModelToggleLamp() = 0;
     virtual int presenterQueryPower(int *power) = 0;   // within the configuration bracket
     virtual int presenterSetPower(int power) = 0;
     virtual int driveName(QString *name) = 0;          // 0 found

@@ -10,6 +10,14 @@
 
 namespace {
 
+void logOldModelFailure(const char *command, int result)
+{
+    const QString why = result == 1
+        ? QStringLiteral("the old model's device name file is missing or not trusted")
+        : QStringLiteral("the old model's device is missing or refused the request");
+    logLine(logcat::MainWindow, LogLevel::Warning, QLatin1String(command) + QStringLiteral(" -> ") + why);
+}
+
 void storeSetting(int &field, const char *key, int value)
 {
     field = value;
@@ -22,7 +30,8 @@ void PadCommands::autoTune()
 {
     switch (m_model) {
     case PLEXO_MODEL_OLD:
-        logLine(QStringLiteral("AutoTune -> the old model's auto tune request has no library call"));
+        if (const int result = m_camera.oldModelAutoTune(); result != 0)
+            logOldModelFailure("AutoTune", result);
         break;
     case PLEXO_MODEL_PRESENTER: m_camera.presenterTrigger(49); break;
     case PLEXO_MODEL_REGISTER: m_camera.writeRegister(RegisterDialect::Generic, 0x900, 2); break;
@@ -47,7 +56,8 @@ void PadCommands::toggleLamp()
     int value = 0;
     switch (m_model) {
     case PLEXO_MODEL_OLD:
-        logLine(QStringLiteral("Lamp -> the old model's lamp request has no library call"));
+        if (const int result = m_camera.oldModelToggleLamp(); result != 0)
+            logOldModelFailure("Lamp", result);
         break;
     case PLEXO_MODEL_PRESENTER: m_camera.presenterTrigger(48); break;
     case PLEXO_MODEL_REGISTER:

@@ -82,6 +82,8 @@ public:
 
     int oldModelQueryPower(int *value) override { *value = power; return 0; }
     int oldModelSetPower(int value) override { record(QStringLiteral("OldModel_SetPower(%1)").arg(value)); return 0; }
+    int oldModelAutoTune() override { record(QStringLiteral("OldModel_AutoTune")); return 0; }
+    int oldModelToggleLamp() override { record(QStringLiteral("OldModel_ToggleLamp")); return 0; }
     int presenterQueryPower(int *value) override { *value = power; return 0; }
     int presenterSetPower(int value) override { record(QStringLiteral("CAM_SetPower(%1)").arg(value)); return 0; }
     int driveName(QString *name) override

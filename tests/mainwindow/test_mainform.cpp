@@ -191,6 +191,7 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("lampStatus");
         QTest::addColumn<QStringList>("sent");
+        QTest::newRow("1") << 1 << 0 << QStringList{"OldModel_AutoTune", "OldModel_ToggleLamp"};
         QTest::newRow("2") << 2 << 0 << QStringList{"PresenterV2_OneTrigger(49)", "PresenterV2_OneTrigger(48)"};
         QTest::newRow("3 lamp off") << 3 << 0 << QStringList{"WriteToASIC(2304,2)", "WriteToASIC(2305,3)"};
         QTest::newRow("3 lamp on") << 3 << 0x04 << QStringList{"WriteToASIC(2304,2)", "WriteToASIC(2305,1)"};
