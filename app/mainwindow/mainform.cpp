@@ -274,7 +274,7 @@ void MainForm::refreshButtons()
     device.playback = m_playback;
     device.plover = m_plover;
     device.liveViewRunning = liveViewRunning();
-    if (isStreamingModel(m_model) && m_deviceState == 2)
+    if (isStreamingModel(m_model) && m_deviceState == DeviceReady)
         device.resolution = m_camera.resolutionText(SettingsStore::record().Resolution);
     const PadStates states = refreshPadStates(device);
     for (int index = 0; index < PadButtonCount; ++index)
@@ -283,7 +283,7 @@ void MainForm::refreshButtons()
 
 void MainForm::detectDevice()
 {
-    m_deviceState = 0;
+    m_deviceState = DeviceAbsent;
     m_model = m_camera.deviceModel();
     m_deviceType = m_camera.deviceType();
     switch (m_model) {
@@ -291,32 +291,32 @@ void MainForm::detectDevice()
         m_camera.oldModelQueryPower(&m_powerFlag);
         break;
     case PLEXO_MODEL_PRESENTER:
-        if (m_deviceType == 2) {
+        if (m_deviceType == CameraInVideo) {
             m_camera.presenterQueryPower(&m_powerFlag);
-            m_deviceState = m_powerFlag == 1 ? 2 : 1;
+            m_deviceState = m_powerFlag == 1 ? DeviceReady : DeviceNotReady;
         }
         break;
     case PLEXO_MODEL_REGISTER:
     case PLEXO_MODEL_HERON:
-        m_deviceState = 1;
+        m_deviceState = DeviceNotReady;
         break;
     case PLEXO_MODEL_WREN:
-        m_deviceState = 0;     // the poll finds the wireless camera
+        m_deviceState = DeviceAbsent;     // the poll finds the wireless camera
         break;
     case PLEXO_MODEL_KEYPAD:
         m_camera.sensorInitialize();
-        m_deviceState = 1;
+        m_deviceState = DeviceNotReady;
         m_powerFlag = 0;
         m_camera.sensorSelectKeypad();
         break;
     case PLEXO_MODEL_EGRET:
-        if (m_deviceType == 2) {
+        if (m_deviceType == CameraInVideo) {
             m_camera.takeDeviceObject();
             m_deviceObjectHeld = true;
-            m_deviceState = 2;
+            m_deviceState = DeviceReady;
             m_powerFlag = 1;
-        } else if (m_deviceType == 1) {
-            m_deviceState = 1;
+        } else if (m_deviceType == CameraInStorage) {
+            m_deviceState = DeviceNotReady;
             m_powerFlag = 0;
         }
         break;

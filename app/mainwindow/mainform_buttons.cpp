@@ -18,7 +18,7 @@ void MainForm::PreviewButtonPress()
     if (m_states[Preview] == 1) {
         setState(Preview, 2);
         if (isStreamingModel(m_model)) {
-            m_deviceState = 2;
+            m_deviceState = DeviceReady;
             m_awaitingStream = true;
         } else {
             for (PadButton button : {Capture, TimeLapse, Record, Freeze})
@@ -51,7 +51,7 @@ void MainForm::stopLiveView()
     if (m_states[Property] != 0)
         setState(Property, 1);
     if (isStreamingModel(m_model)) {
-        m_deviceState = 1;
+        m_deviceState = DeviceNotReady;
         setState(Preview, 1);
         refreshButtons();
         return;
@@ -63,14 +63,14 @@ void MainForm::stopLiveView()
 
 void MainForm::PowerButtonPress()
 {
-    if (m_states[Power] == 0 || m_deviceState == 0)
+    if (m_states[Power] == 0 || m_deviceState == DeviceAbsent)
         return;
     if (m_states[Power] == 2) {
-        if (m_deviceState == 1 && m_deviceType == 2)
-            m_deviceState = 2;
-        else if (m_deviceState == 1)
+        if (m_deviceState == DeviceNotReady && m_deviceType == CameraInVideo)
+            m_deviceState = DeviceReady;
+        else if (m_deviceState == DeviceNotReady)
             m_camera.drivePowerOn(m_driveName);
-        if (m_deviceState == 2) {
+        if (m_deviceState == DeviceReady) {
             if (m_model == PLEXO_MODEL_PRESENTER) {
                 m_camera.presenterSetPower(1);
             } else if (m_model == PLEXO_MODEL_OLD) {
@@ -80,7 +80,7 @@ void MainForm::PowerButtonPress()
             } else if (m_model == PLEXO_MODEL_KEYPAD) {
                 if (!m_camera.sensorWrite(9, 1))
                     logLine(QStringLiteral("PowerOn -> ALC_WriteSensorRegister Error!!!"));
-                m_deviceState = 1;
+                m_deviceState = DeviceNotReady;
             }
         }
         if (m_model == PLEXO_MODEL_KEYPAD) {
@@ -103,9 +103,9 @@ void MainForm::PowerButtonPress()
             return;
         setState(Preview, 0);
     }
-    if (m_deviceState == 1) {
+    if (m_deviceState == DeviceNotReady) {
         m_camera.drivePowerOff(m_driveName);
-    } else if (m_deviceState == 2) {
+    } else if (m_deviceState == DeviceReady) {
         if (m_model == PLEXO_MODEL_PRESENTER) {
             m_camera.presenterSetPower(0);
         } else if (m_model == PLEXO_MODEL_OLD) {
@@ -116,7 +116,7 @@ void MainForm::PowerButtonPress()
         } else if (m_model == PLEXO_MODEL_KEYPAD) {
             if (!m_camera.sensorWrite(9, 255))
                 logLine(QStringLiteral("PowerOn -> ALC_WriteSensorRegister Error!!!"));
-            m_deviceState = 1;
+            m_deviceState = DeviceNotReady;
         } else if (m_model == PLEXO_MODEL_EGRET) {
             if (!m_deviceObjectHeld)
                 m_camera.takeDeviceObject();
@@ -430,7 +430,7 @@ void MainForm::SwitchResolutionSlot(int nIndex)
                              Record, Annotation, Mask, SpotLight})
         setState(button, 0);
     emit SwitchResolutionTrigger(1, nIndex);
-    m_deviceState = 2;
+    m_deviceState = DeviceReady;
     refreshButtons();
 }
 
@@ -466,7 +466,7 @@ void MainForm::StartGrabFrameFromHeronX()
         // (a recording's warm-up) leaves active functions as they are.
         if (!liveViewRunning() || m_awaitingStream) {
             m_awaitingStream = false;
-            m_deviceState = 2;
+            m_deviceState = DeviceReady;
             refreshButtons();
         }
     }

@@ -86,58 +86,58 @@ void MainForm::wirelessListed()
     if (m_plover)
         emit UpdatePloverStatus(true);
     m_wirelessListed = true;
-    m_deviceState = 1;
+    m_deviceState = DeviceNotReady;
     refreshButtons();
 }
 
 void MainForm::pollPresence()
 {
     m_deviceType = m_camera.deviceType();
-    if (m_deviceType == 0 && m_model != PLEXO_MODEL_NONE
+    if (m_deviceType == NoCamera && m_model != PLEXO_MODEL_NONE
         && ((m_model != PLEXO_MODEL_PRESENTER && m_model != PLEXO_MODEL_EGRET) || liveViewRunning())) {
         cameraLost();
         return;
     }
-    if (m_deviceType == 0) {
-        if (m_deviceState == 0)
+    if (m_deviceType == NoCamera) {
+        if (m_deviceState == DeviceAbsent)
             return;
-        if (m_deviceState == 2) {
+        if (m_deviceState == DeviceReady) {
             m_camera.uninitializePreview();
             if (m_deviceObjectHeld) {
                 m_camera.releaseDeviceObject();
                 m_deviceObjectHeld = false;
             }
         }
-        m_deviceState = 0;
+        m_deviceState = DeviceAbsent;
         refreshButtons();
         return;
     }
-    if (m_deviceType == 1 && m_model != PLEXO_MODEL_REGISTER && m_model != PLEXO_MODEL_HERON) {
+    if (m_deviceType == CameraInStorage && m_model != PLEXO_MODEL_REGISTER && m_model != PLEXO_MODEL_HERON) {
         if (m_deviceObjectHeld) {
             m_camera.releaseDeviceObject();
             m_deviceObjectHeld = false;
         }
         if (m_model == PLEXO_MODEL_EGRET) {
-            m_deviceState = 1;
+            m_deviceState = DeviceNotReady;
             m_powerFlag = 0;
             refreshButtons();
             if (m_camera.driveName(&m_driveName) != 0) {
-                m_deviceState = 0;
+                m_deviceState = DeviceAbsent;
                 refreshButtons();
             }
             return;
         }
-        if (m_deviceState == 1)
+        if (m_deviceState == DeviceNotReady)
             return;
         m_camera.uninitializePreview();
-        m_deviceState = 1;
+        m_deviceState = DeviceNotReady;
         if (m_camera.driveName(&m_driveName) != 0
             || m_camera.driveQueryPower(m_driveName, &m_powerFlag) != 0)
-            m_deviceState = 0;
+            m_deviceState = DeviceAbsent;
         refreshButtons();
         return;
     }
-    if (m_deviceState != 2) {
+    if (m_deviceState != DeviceReady) {
         cameraReturned();
         return;
     }
@@ -174,18 +174,18 @@ void MainForm::cameraReturned()
     m_deviceType = m_camera.deviceType();
     switch (m_model) {
     case PLEXO_MODEL_OLD:
-        m_deviceState = 2;
+        m_deviceState = DeviceReady;
         break;
     case PLEXO_MODEL_PRESENTER:
         m_camera.presenterQueryPower(&m_powerFlag);
-        m_deviceState = m_powerFlag == 1 ? 2 : 1;
+        m_deviceState = m_powerFlag == 1 ? DeviceReady : DeviceNotReady;
         break;
     case PLEXO_MODEL_REGISTER:
     case PLEXO_MODEL_HERON:
-        m_deviceState = 1;
+        m_deviceState = DeviceNotReady;
         break;
     case PLEXO_MODEL_KEYPAD:
-        if (previousState == 0) {
+        if (previousState == DeviceAbsent) {
             m_camera.sensorUninitialize();
             m_camera.sensorInitialize();
             m_powerFlag = 0;
@@ -196,7 +196,7 @@ void MainForm::cameraReturned()
     case PLEXO_MODEL_EGRET:
         m_camera.takeDeviceObject();
         m_deviceObjectHeld = true;
-        m_deviceState = 2;
+        m_deviceState = DeviceReady;
         m_powerFlag = 1;
         break;
     default:
@@ -216,7 +216,7 @@ void MainForm::applyKeypadPower()
         logLine(QStringLiteral("PowerOn -> ALC_ReadSensorRegister Error!!!"));
     if (power == 1 && m_powerFlag == 0) {
         m_powerFlag = 1;
-        m_deviceState = 2;
+        m_deviceState = DeviceReady;
         refreshButtons();
     } else if (power == 255 && m_powerFlag == 1) {
         if (liveViewRunning())
@@ -224,7 +224,7 @@ void MainForm::applyKeypadPower()
         closePanel(true);
         closePanel(false);
         m_powerFlag = 0;
-        m_deviceState = 1;
+        m_deviceState = DeviceNotReady;
         refreshButtons();
     } else if (power != 1 && power != 255) {
         refreshButtons();

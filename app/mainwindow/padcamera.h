@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+// What the USB ids say is plugged in (EnumOstrelDeviceType).
+enum DeviceType : int { NoCamera = 0, CameraInStorage = 1, CameraInVideo = 2 };
+
 // The register dialects of the capture library; model 5 goes through the sensor library.
 enum class RegisterDialect { Generic, Heron, Egret, Plover };
 
@@ -20,7 +23,7 @@ public:
 
     // Discovery and the graph.
     virtual int deviceModel() = 0;
-    virtual int deviceType() = 0;          // 0 none, 1 mass storage, 2 camera
+    virtual int deviceType() = 0;          // a DeviceType
     virtual void selectCaptureDevice() = 0;
     virtual int takeDeviceObject() = 0;    // GetDirectXObject without windows
     virtual void releaseDeviceObject() = 0;

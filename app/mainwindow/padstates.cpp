@@ -23,13 +23,13 @@ PadStates streamingCameraStates(const PadDevice &device)
 {
     PadStates states;
     switch (device.deviceState) {
-    case 2:
+    case DeviceReady:
         setAll(states, 1);
         states[Preview] = 2;
         states[Power] = 0;
         states[Record] = recordAllowed(device.model, device.plover, device.resolution) ? 1 : 0;
         break;
-    case 1:
+    case DeviceNotReady:
         setAll(states, 0);
         set(states, {Preview, Options}, 1);
         if (device.playback)
@@ -58,11 +58,11 @@ PadStates poweredStates(const PadDevice &device)
 PadStates keypadCameraStates(const PadDevice &device)
 {
     PadStates states;
-    if (device.deviceState == 2 && device.powerFlag == 1)
+    if (device.deviceState == DeviceReady && device.powerFlag == 1)
         return poweredStates(device);
     setAll(states, 0);
     states[Options] = 1;
-    if (device.deviceState != 0)
+    if (device.deviceState != DeviceAbsent)
         states[Power] = 2;
     return states;
 }
@@ -71,13 +71,13 @@ PadStates otherCameraStates(const PadDevice &device)
 {
     PadStates states;
     switch (device.deviceState) {
-    case 2:
+    case DeviceReady:
         if (device.powerFlag == 1)
             return poweredStates(device);
         setAll(states, 0);
         states[Power] = 2;
         break;
-    case 1:
+    case DeviceNotReady:
         setAll(states, 0);
         states[Options] = 1;
         states[Power] = device.powerFlag == 1 ? 1 : 2;

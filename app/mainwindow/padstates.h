@@ -19,9 +19,12 @@ enum PadButton {
 // 0 disabled, 1 normal, 2 active (the function is on or its panel is open).
 using PadStates = std::array<int, PadButtonCount>;
 
+// The pad's view of the camera; not ready: present but off, in mass storage or not yet streaming.
+enum DeviceState : int { DeviceAbsent = 0, DeviceNotReady = 1, DeviceReady = 2 };
+
 struct PadDevice {
     int model = PLEXO_MODEL_NONE;
-    int deviceState = 0;        // 0 none, 1 present but not streaming-ready, 2 ready
+    int deviceState = DeviceAbsent;
     int powerFlag = 0;
     bool playback = false;      // a picture is shown instead of the live view
     bool plover = false;        // the wireless camera sits on a product-6003 dock

@@ -14,7 +14,7 @@ class FakePadCamera : public PadCamera
 {
 public:
     int model = PLEXO_MODEL_REGISTER;
-    int type = 2;
+    int type = CameraInVideo;
     int power = 1;              // presenter and drive power
     int sensorPower = 1;        // register 9 of the key-pad camera
     QString resolution = QStringLiteral("MJPG,1024x768");

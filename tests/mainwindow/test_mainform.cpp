@@ -296,7 +296,7 @@ private slots:
         form.setWarning([&](const QString &text, bool ok) {
             order << text + (ok ? " [Ok]" : " [Yes]");
         });
-        fixture.camera.type = 0;
+        fixture.camera.type = NoCamera;
         form.QueryTimer();
         QCOMPARE(order, (QStringList{"stop record", "Connection has been terminated. [Ok]"}));
         QCOMPARE(fixture.exitCodes, QList<int>{1});
