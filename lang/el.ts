@@ -292,6 +292,14 @@ Korea, Taiwan)</source>
         <translation>Θέλετε σίγουρα να επαναφέρετε την κάμερα στις εργοστασιακές ρυθμίσεις;</translation>
     </message>
     <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Χωρίς συμπίεση: τα καρέ MJPEG της κάμερας όπως έρχονται (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Ασυμπίεστο (περίπου %1 ανά λεπτό σε %2, %3 fps)</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translation>Προειδοποίηση</translation>
     </message>

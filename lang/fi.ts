@@ -292,6 +292,14 @@ Korea, Taiwan)</translation>
         <translation>Haluatko varmasti palauttaa kameran tehdasasetukset?</translation>
     </message>
     <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Ei pakkausta: kameran MJPEG-kuvat sellaisinaan (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Pakkaamaton (noin %1 minuutissa, %2, %3 fps)</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translation>Varoitus</translation>
     </message>

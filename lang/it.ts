@@ -292,6 +292,14 @@ Corea, Taiwan)</translation>
         <translation>Ripristinare davvero le impostazioni di fabbrica della fotocamera?</translation>
     </message>
     <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Nessuna compressione: i fotogrammi MJPEG della fotocamera così come arrivano (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Non compresso (circa %1 al minuto a %2, %3 fps)</translation>
+    </message>
+    <message>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>

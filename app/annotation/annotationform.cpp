@@ -73,6 +73,9 @@ AnnotationForm::AnnotationForm(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
     setWindowIcon(QIcon(resourcePath(currentBrand().icon)));
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager the see-through margin would be painted
+    // black over the picture: the window takes input and paint only where the palette is.
+    setMask(QRegion(m_background->geometry()));
 }
 
 QString AnnotationForm::imageOf(const QWidget *widget)

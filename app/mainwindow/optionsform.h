@@ -67,7 +67,9 @@ protected:
 
 private:
     void buildWidgets();
-    void fillList(QComboBox *box, bool audio, const QString &stored, const QString &failure);
+    // False, after the warning, when the library cannot list the category.
+    bool fillList(QComboBox *box, bool audio, const QString &stored, const QString &failure);
+    void showCompressChoice();
     void resetStreamingCamera();
 
     PadCamera &m_camera;
@@ -84,6 +86,8 @@ private:
     bool m_recordFormShown = false;
     int m_model = PLEXO_MODEL_NONE;
     bool m_softwareModeChanged = false;
+    int m_chosenCompressor = -1;  // the compressor shown while compression is on
+    int m_uncompressedIndex = -1; // the entry shown while it is off
 
     QComboBox *m_language = nullptr;
     QComboBox *m_compressor = nullptr;
@@ -93,5 +97,6 @@ private:
     QRadioButton *m_annotation = nullptr;
     QRadioButton *m_live = nullptr;
     QPushButton *m_factoryReset = nullptr;
+    QPushButton *m_info = nullptr;
     QList<QLabel *> m_captions;
 };

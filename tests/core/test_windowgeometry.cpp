@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The assembled windows on a real display: the drawing overlay lies exactly over the
-// picture and never over the media panel, in every state of the picture window.
+// picture and never over the media panel, in every state of the picture window; the
+// drawing palette hides nothing outside its own area.
 #include "core/applicationwindows.h"
 #include "core/resources.h"
 #include "core/settingsstore.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +86,35 @@ private slots:
             QCOMPARE(panelInWindow(), QRect());
         else
             QVERIFY(!panelInWindow().isEmpty());
+    }
+
+    // Without a compositing manager (as here) a see-through window margin would be
+    // painted black over whatever lies below it.
+    void paletteHidesNothingAroundIt()
+    {
+        QWidget backdrop;
+        backdrop.setWindowFlags(Qt::FramelessWindowHint);
+        backdrop.setStyleSheet(QStringLiteral("background: rgb(255, 255, 255)"));
+        backdrop.setGeometry(0, 0, 700, 700);
+        backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+
+        AnnotationForm *palette = m_windows.annotationForm.get();
+        palette->move(0, 0);
+        palette->show();
+        palette->raise();
+        QVERIFY(QTest::qWaitForWindowExposed(palette));
+        QTest::qWait(200);
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const auto *panel = palette->findChild<QWidget *>(QStringLiteral("Bk_label"));
+        QVERIFY(panel);
+        const QRect area = panel->geometry();
+        for (QPoint outside : {QPoint(area.right() + 40, area.center().y()),
+                               QPoint(area.left() - 40, area.center().y()),
+                               QPoint(area.center().x(), area.bottom() + 40)})
+            QCOMPARE(screen.pixel(outside), qRgb(255, 255, 255));
+        QVERIFY(screen.pixel(area.center()) != qRgb(255, 255, 255));
+        palette->hide();
     }
 };
 
