@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Builds the camera disk's SCSI commands and the old model's vendor requests.
+// Builds the camera disk's SCSI commands.
 #include "storage_requests.h"
 
 #include <strings.h>
@@ -8,7 +8,6 @@ namespace plexo {
 
 using kestrix::platform::ScsiDirection;
 using kestrix::platform::ScsiRequest;
-using kestrix::platform::UsbControlRequest;
 
 ScsiRequest storageRequest(StorageCommand command, uint8_t *data)
 {
@@ -44,29 +43,6 @@ bool isCameraDiskVendor(const uint8_t *inquiry, size_t size)
     const char *vendor = reinterpret_cast<const char *>(inquiry + 8);
     return strncasecmp(vendor, "Ostrel", 6) == 0 || strncasecmp(vendor, "Vevuzi", 6) == 0
            || strncasecmp(vendor, "SigmaTel", 8) == 0;
-}
-
-namespace {
-constexpr uint8_t kVendorDeviceIn = 0xC0; // vendor request, device to host
-}
-
-UsbControlRequest oldModelSetPower(int power)
-{
-    UsbControlRequest r;
-    r.requestType = kVendorDeviceIn;
-    r.request = 1;
-    r.value = uint16_t(power);
-    return r;
-}
-
-UsbControlRequest oldModelQueryPower(uint8_t *answer)
-{
-    UsbControlRequest r;
-    r.requestType = kVendorDeviceIn;
-    r.request = 0xFE;
-    r.data = answer;
-    r.size = kOldModelAnswerSize;
-    return r;
 }
 
 } // namespace plexo

@@ -2,6 +2,7 @@
 // The mass-storage and old-model requests: SCSI commands and the vendor control request.
 #pragma once
 
+#include "platform/old_model_device.h"
 #include "platform/types.h"
 
 #include <array>
@@ -22,10 +23,9 @@ kestrix::platform::ScsiRequest storageRequest(StorageCommand command, uint8_t *d
 // (8), from byte 8 on, case-insensitive.
 bool isCameraDiskVendor(const uint8_t *inquiry, size_t size);
 
-// The old model's vendor requests: power set (request 1, the power in the
-// value field) and power query (request 0xFE, up to 64 bytes back).
-constexpr size_t kOldModelAnswerSize = 64;
-kestrix::platform::UsbControlRequest oldModelSetPower(int power);
-kestrix::platform::UsbControlRequest oldModelQueryPower(uint8_t *answer);
+// The old model's vendor requests live with its device in the platform.
+using kestrix::platform::kOldModelAnswerSize;
+using kestrix::platform::oldModelQueryPower;
+using kestrix::platform::oldModelSetPower;
 
 } // namespace plexo

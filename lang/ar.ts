@@ -189,6 +189,10 @@ Korea, Taiwan)</source>
         <source>Connection has been terminated.</source>
         <translation>تم قطع الاتصال.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -294,6 +298,14 @@ Korea, Taiwan)</source>
     <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>غير مضغوط (حوالي %1 في الدقيقة بدقة %2، %3 إطار/ث)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>
@@ -584,6 +596,13 @@ Korea, Taiwan)</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -606,6 +625,10 @@ Korea, Taiwan)</source>
     <message>
         <source>Image save failed !!!</source>
         <translation>فشل حفظ الصورة!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,10 @@ Korea, Tchaj-wan)</translation>
         <source>Connection has been terminated.</source>
         <translation>Spojení bylo přerušeno.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -294,6 +298,14 @@ Korea, Tchaj-wan)</translation>
     <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Nekomprimované (asi %1 za minutu při %2, %3 snímků/s)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Oznámení</translation>
     </message>
 </context>
 <context>
@@ -584,6 +596,13 @@ Korea, Tchaj-wan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -606,6 +625,10 @@ Korea, Tchaj-wan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Obrázek se nepodařilo uložit!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,10 @@ Korea, Taiwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>Die Verbindung wurde getrennt.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -294,6 +298,14 @@ Korea, Taiwan)</translation>
     <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Unkomprimiert (etwa %1 pro Minute bei %2, %3 fps)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -584,6 +596,13 @@ Korea, Taiwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -606,6 +625,10 @@ Korea, Taiwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Das Bild konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>

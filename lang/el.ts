@@ -189,6 +189,10 @@ Korea, Taiwan)</source>
         <source>Connection has been terminated.</source>
         <translation>Η σύνδεση τερματίστηκε.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -294,6 +298,14 @@ Korea, Taiwan)</source>
     <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Ασυμπίεστο (περίπου %1 ανά λεπτό σε %2, %3 fps)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Ειδοποίηση</translation>
     </message>
 </context>
 <context>
@@ -584,6 +596,13 @@ Korea, Taiwan)</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -606,6 +625,10 @@ Korea, Taiwan)</source>
     <message>
         <source>Image save failed !!!</source>
         <translation>Η αποθήκευση της εικόνας απέτυχε!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,10 @@ Korea, Taiwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>Yhteys on katkennut.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -294,6 +298,14 @@ Korea, Taiwan)</translation>
     <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Pakkaamaton (noin %1 minuutissa, %2, %3 fps)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Huomautus</translation>
     </message>
 </context>
 <context>
@@ -584,6 +596,13 @@ Korea, Taiwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -606,6 +625,10 @@ Korea, Taiwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Kuvan tallennus epäonnistui!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
     </message>
 </context>
 <context>

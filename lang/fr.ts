@@ -189,6 +189,10 @@ Corée, Taïwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>La connexion a été interrompue.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -294,6 +298,14 @@ Corée, Taïwan)</translation>
     <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Non compressé (environ %1 par minute en %2, %3 i/s)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -584,6 +596,13 @@ Corée, Taïwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -606,6 +625,10 @@ Corée, Taïwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>L&apos;enregistrement de l&apos;image a échoué !</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>

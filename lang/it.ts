@@ -189,6 +189,10 @@ Corea, Taiwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>La connessione è stata interrotta.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -294,6 +298,14 @@ Corea, Taiwan)</translation>
     <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Non compresso (circa %1 al minuto a %2, %3 fps)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
@@ -584,6 +596,13 @@ Corea, Taiwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -606,6 +625,10 @@ Corea, Taiwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Salvataggio dell&apos;immagine non riuscito!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>

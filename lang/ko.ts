@@ -189,6 +189,10 @@ Korea, Taiwan)</source>
         <source>Connection has been terminated.</source>
         <translation>연결이 끊어졌습니다.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -294,6 +298,14 @@ Korea, Taiwan)</source>
     <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>비압축 (1분당 약 %1, %2, %3fps)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>알림</translation>
     </message>
 </context>
 <context>
@@ -584,6 +596,13 @@ Korea, Taiwan)</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -606,6 +625,10 @@ Korea, Taiwan)</source>
     <message>
         <source>Image save failed !!!</source>
         <translation>이미지를 저장하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
     </message>
 </context>
 <context>

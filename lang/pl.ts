@@ -189,6 +189,10 @@ Korea, Tajwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>Połączenie zostało przerwane.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -294,6 +298,14 @@ Korea, Tajwan)</translation>
     <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Nieskompresowane (około %1 na minutę przy %2, %3 kl./s)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Uwaga</translation>
     </message>
 </context>
 <context>
@@ -584,6 +596,13 @@ Korea, Tajwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -606,6 +625,10 @@ Korea, Tajwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Nie udało się zapisać obrazu!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>

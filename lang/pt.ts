@@ -189,6 +189,10 @@ Coreia, Taiwan)</translation>
         <source>Connection has been terminated.</source>
         <translation>A ligação foi interrompida.</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
 </context>
 <context>
     <name>MediaPanel</name>
@@ -294,6 +298,14 @@ Coreia, Taiwan)</translation>
     <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Não comprimido (cerca de %1 por minuto a %2, %3 fps)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -584,6 +596,13 @@ Coreia, Taiwan)</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
     <name>StatusForm</name>
     <message>
         <source>StatusForm</source>
@@ -606,6 +625,10 @@ Coreia, Taiwan)</translation>
     <message>
         <source>Image save failed !!!</source>
         <translation>Falha ao guardar a imagem!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 // The text format in which annotations travel through the system clipboard.
 #include "clipboardrecord.h"
 
+#include "items/itemtypes.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -133,34 +135,34 @@ bool readRecord(const QStringList &fields, ClipboardRecord &r)
         return false;
     FieldReader in(fields);
     switch (r.kind) {
-    case 1:
-    case 2:
-    case 5:
-    case 6:
+    case ItemKind::Rectangle:
+    case ItemKind::Ellipse:
+    case ItemKind::Text:
+    case ItemKind::FreeHand:
         r.pos.setX(in.coordinate());
         r.pos.setY(in.coordinate());
         r.width = in.size();
         r.height = in.size();
         readStyle(in, r);
         r.angle = in.real(-720, 720);
-        if (r.kind == 5) {
+        if (r.kind == ItemKind::Text) {
             r.fontFamily = unescapeText(in.string());
             r.pointSize = in.integer(1, kMaxPointSize);
             r.text = unescapeText(in.rest());
             if (r.fontFamily.isEmpty() || r.text.isEmpty())
                 return false;
-        } else if (r.kind == 6) {
+        } else if (r.kind == ItemKind::FreeHand) {
             r.strokeNumber = in.integer(0, std::numeric_limits<int>::max());
         }
         break;
-    case 3:
+    case ItemKind::Line:
         r.pos.setX(in.coordinate());
         r.pos.setY(in.coordinate());
         r.end.setX(in.coordinate());
         r.end.setY(in.coordinate());
         readStyle(in, r);
         break;
-    case 4:
+    case ItemKind::Laser:
         r.pos.setX(in.coordinate());
         r.pos.setY(in.coordinate());
         r.width = in.size();
@@ -182,22 +184,22 @@ QString format(const ClipboardRecord &r)
     QStringList fields{QString::number(r.kind)};
     const QString color = r.color.name();
     switch (r.kind) {
-    case 1:
-    case 2:
-    case 5:
-    case 6:
+    case ItemKind::Rectangle:
+    case ItemKind::Ellipse:
+    case ItemKind::Text:
+    case ItemKind::FreeHand:
         fields << number(r.pos.x()) << number(r.pos.y()) << number(r.width) << number(r.height)
                << number(r.penWidth) << number(r.transparency) << color << number(r.angle);
-        if (r.kind == 5)
+        if (r.kind == ItemKind::Text)
             fields << escapeText(r.fontFamily) << QString::number(r.pointSize) << escapeText(r.text);
-        else if (r.kind == 6)
+        else if (r.kind == ItemKind::FreeHand)
             fields << QString::number(r.strokeNumber);
         break;
-    case 3:
+    case ItemKind::Line:
         fields << number(r.pos.x()) << number(r.pos.y()) << number(r.end.x()) << number(r.end.y())
                << number(r.penWidth) << number(r.transparency) << color;
         break;
-    case 4:
+    case ItemKind::Laser:
         fields << number(r.pos.x()) << number(r.pos.y()) << number(r.width) << number(r.height)
                << number(r.penWidth) << number(r.transparency) << color;
         break;

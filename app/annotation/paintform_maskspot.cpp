@@ -99,8 +99,9 @@ void PaintForm::MaskCloseBtnClicked()
 
 void PaintForm::setMaskSpotItemTransparency(qreal transparency)
 {
-    if (m_maskSpotItem && (m_maskActive || m_spotActive))
-        static_cast<EItem *>(m_maskSpotItem)->setTransparency(transparency);
+    EItem *item = eitemCast(m_maskSpotItem);
+    if (item && (m_maskActive || m_spotActive))
+        item->setTransparency(transparency);
     m_scene->update();
 }
 

@@ -19,7 +19,8 @@
 void showWarningBox(const QString &text)
 {
     logLine(logcat::Core, LogLevel::Warning, text);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Startup", "Warning"), text,
+                    QMessageBox::Yes);
     box.setDefaultButton(QMessageBox::Yes);
     box.exec();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <plexo.h>
 
 class PadCamera;
 class QLabel;
@@ -35,7 +36,7 @@ private:
     void store(int powerFrequency);
 
     PadCamera &m_camera;
-    int m_model = 0;
+    int m_model = PLEXO_MODEL_NONE;
     bool m_wirelessDock = false;
     bool m_unsaved = true;
     QRadioButton *m_sixty = nullptr;

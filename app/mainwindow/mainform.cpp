@@ -14,6 +14,7 @@
 #include "core/settingsstore.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -73,7 +74,7 @@ QString buttonImage(PadButton button, int state)
 void showWarning(const QString &text, bool okButton)
 {
     logLine(text);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainForm", "Warning"), text,
                     okButton ? QMessageBox::Ok : QMessageBox::Yes);
     box.exec();
 }
@@ -273,7 +274,7 @@ void MainForm::refreshButtons()
     device.playback = m_playback;
     device.plover = m_plover;
     device.liveViewRunning = liveViewRunning();
-    if ((m_model == 3 || m_model == 4 || m_model == 6) && m_deviceState == 2)
+    if (isStreamingModel(m_model) && m_deviceState == DeviceReady)
         device.resolution = m_camera.resolutionText(SettingsStore::record().Resolution);
     const PadStates states = refreshPadStates(device);
     for (int index = 0; index < PadButtonCount; ++index)
@@ -282,40 +283,40 @@ void MainForm::refreshButtons()
 
 void MainForm::detectDevice()
 {
-    m_deviceState = 0;
+    m_deviceState = DeviceAbsent;
     m_model = m_camera.deviceModel();
     m_deviceType = m_camera.deviceType();
     switch (m_model) {
-    case 1:
+    case PLEXO_MODEL_OLD:
         m_camera.oldModelQueryPower(&m_powerFlag);
         break;
-    case 2:
-        if (m_deviceType == 2) {
+    case PLEXO_MODEL_PRESENTER:
+        if (m_deviceType == CameraInVideo) {
             m_camera.presenterQueryPower(&m_powerFlag);
-            m_deviceState = m_powerFlag == 1 ? 2 : 1;
+            m_deviceState = m_powerFlag == 1 ? DeviceReady : DeviceNotReady;
         }
         break;
-    case 3:
-    case 6:
-        m_deviceState = 1;
+    case PLEXO_MODEL_REGISTER:
+    case PLEXO_MODEL_HERON:
+        m_deviceState = DeviceNotReady;
         break;
-    case 4:
-        m_deviceState = 0;     // the poll finds the wireless camera
+    case PLEXO_MODEL_WREN:
+        m_deviceState = DeviceAbsent;     // the poll finds the wireless camera
         break;
-    case 5:
+    case PLEXO_MODEL_KEYPAD:
         m_camera.sensorInitialize();
-        m_deviceState = 1;
+        m_deviceState = DeviceNotReady;
         m_powerFlag = 0;
         m_camera.sensorSelectKeypad();
         break;
-    case 7:
-        if (m_deviceType == 2) {
+    case PLEXO_MODEL_EGRET:
+        if (m_deviceType == CameraInVideo) {
             m_camera.takeDeviceObject();
             m_deviceObjectHeld = true;
-            m_deviceState = 2;
+            m_deviceState = DeviceReady;
             m_powerFlag = 1;
-        } else if (m_deviceType == 1) {
-            m_deviceState = 1;
+        } else if (m_deviceType == CameraInStorage) {
+            m_deviceState = DeviceNotReady;
             m_powerFlag = 0;
         }
         break;

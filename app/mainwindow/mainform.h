@@ -3,6 +3,7 @@
 // camera's state and the main window's poll.
 #pragma once
 
+#include "mainwindow/padcamera.h"
 #include "mainwindow/padcommands.h"
 #include "mainwindow/padstates.h"
 
@@ -212,9 +213,9 @@ private:
     QMenu *m_menu = nullptr;
     int m_regionType = -1;
 
-    int m_model = 0;
-    int m_deviceType = 0;
-    int m_deviceState = 0;
+    int m_model = PLEXO_MODEL_NONE;
+    int m_deviceType = NoCamera;
+    int m_deviceState = DeviceAbsent;
     int m_powerFlag = 0;
     int m_oldModelPowerFlag = 0;
     bool m_plover = false;

@@ -11,13 +11,6 @@
 #include <QSlider>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-bool isStreamingModel(int model)
-{
-    return model == 3 || model == 4 || model == 6;
-}
-} // namespace
-
 void MainForm::PreviewButtonPress()
 {
     if (m_states[Preview] == 0)
@@ -25,7 +18,7 @@ void MainForm::PreviewButtonPress()
     if (m_states[Preview] == 1) {
         setState(Preview, 2);
         if (isStreamingModel(m_model)) {
-            m_deviceState = 2;
+            m_deviceState = DeviceReady;
             m_awaitingStream = true;
         } else {
             for (PadButton button : {Capture, TimeLapse, Record, Freeze})
@@ -33,7 +26,7 @@ void MainForm::PreviewButtonPress()
             closeAnnotationModes();
             for (PadButton button : {Annotation, Mask, SpotLight})
                 setState(button, 1);
-            if (m_model == 7 && m_deviceObjectHeld) {
+            if (m_model == PLEXO_MODEL_EGRET && m_deviceObjectHeld) {
                 m_camera.releaseDeviceObject();
                 m_deviceObjectHeld = false;
             }
@@ -58,7 +51,7 @@ void MainForm::stopLiveView()
     if (m_states[Property] != 0)
         setState(Property, 1);
     if (isStreamingModel(m_model)) {
-        m_deviceState = 1;
+        m_deviceState = DeviceNotReady;
         setState(Preview, 1);
         refreshButtons();
         return;
@@ -70,27 +63,27 @@ void MainForm::stopLiveView()
 
 void MainForm::PowerButtonPress()
 {
-    if (m_states[Power] == 0 || m_deviceState == 0)
+    if (m_states[Power] == 0 || m_deviceState == DeviceAbsent)
         return;
     if (m_states[Power] == 2) {
-        if (m_deviceState == 1 && m_deviceType == 2)
-            m_deviceState = 2;
-        else if (m_deviceState == 1)
+        if (m_deviceState == DeviceNotReady && m_deviceType == CameraInVideo)
+            m_deviceState = DeviceReady;
+        else if (m_deviceState == DeviceNotReady)
             m_camera.drivePowerOn(m_driveName);
-        if (m_deviceState == 2) {
-            if (m_model == 2) {
+        if (m_deviceState == DeviceReady) {
+            if (m_model == PLEXO_MODEL_PRESENTER) {
                 m_camera.presenterSetPower(1);
-            } else if (m_model == 1) {
+            } else if (m_model == PLEXO_MODEL_OLD) {
                 // The old model takes seconds to switch; the poll sees the result.
                 (void)QtConcurrent::run([this] { m_camera.oldModelSetPower(1); });
                 m_oldModelPowerFlag = 1;
-            } else if (m_model == 5) {
+            } else if (m_model == PLEXO_MODEL_KEYPAD) {
                 if (!m_camera.sensorWrite(9, 1))
                     logLine(QStringLiteral("PowerOn -> ALC_WriteSensorRegister Error!!!"));
-                m_deviceState = 1;
+                m_deviceState = DeviceNotReady;
             }
         }
-        if (m_model == 5) {
+        if (m_model == PLEXO_MODEL_KEYPAD) {
             for (int button = 0; button < PadButtonCount; ++button)
                 setState(static_cast<PadButton>(button), button == Main ? 1 : 0);
             return;
@@ -110,21 +103,21 @@ void MainForm::PowerButtonPress()
             return;
         setState(Preview, 0);
     }
-    if (m_deviceState == 1) {
+    if (m_deviceState == DeviceNotReady) {
         m_camera.drivePowerOff(m_driveName);
-    } else if (m_deviceState == 2) {
-        if (m_model == 2) {
+    } else if (m_deviceState == DeviceReady) {
+        if (m_model == PLEXO_MODEL_PRESENTER) {
             m_camera.presenterSetPower(0);
-        } else if (m_model == 1) {
+        } else if (m_model == PLEXO_MODEL_OLD) {
             (void)QtConcurrent::run([this] { m_camera.oldModelSetPower(0); });
             for (int button = 0; button < PadButtonCount; ++button)
                 setState(static_cast<PadButton>(button), button == Main ? 1 : 0);
             m_oldModelPowerFlag = 0;
-        } else if (m_model == 5) {
+        } else if (m_model == PLEXO_MODEL_KEYPAD) {
             if (!m_camera.sensorWrite(9, 255))
                 logLine(QStringLiteral("PowerOn -> ALC_WriteSensorRegister Error!!!"));
-            m_deviceState = 1;
-        } else if (m_model == 7) {
+            m_deviceState = DeviceNotReady;
+        } else if (m_model == PLEXO_MODEL_EGRET) {
             if (!m_deviceObjectHeld)
                 m_camera.takeDeviceObject();
             m_camera.writeRegister(RegisterDialect::Egret, 9, 1);
@@ -132,7 +125,7 @@ void MainForm::PowerButtonPress()
             m_deviceObjectHeld = false;
         }
     }
-    if (m_model == 5) {
+    if (m_model == PLEXO_MODEL_KEYPAD) {
         for (int button = 0; button < PadButtonCount; ++button)
             setState(static_cast<PadButton>(button), button == Main ? 1 : 0);
         return;
@@ -251,9 +244,9 @@ void MainForm::PropertyButtonPress()
     setState(Property, 2);
     if (isStreamingModel(m_model)) {
         emit SignalForSettingFormShow();
-    } else if (m_model == 5) {
+    } else if (m_model == PLEXO_MODEL_KEYPAD) {
         emit SignalForV3SettingFormShow();
-    } else if (m_model == 7) {
+    } else if (m_model == PLEXO_MODEL_EGRET) {
         emit SignalForV4SettingFormShow();
     } else {
         m_camera.showPropertyDialog(winId());
@@ -437,7 +430,7 @@ void MainForm::SwitchResolutionSlot(int nIndex)
                              Record, Annotation, Mask, SpotLight})
         setState(button, 0);
     emit SwitchResolutionTrigger(1, nIndex);
-    m_deviceState = 2;
+    m_deviceState = DeviceReady;
     refreshButtons();
 }
 
@@ -473,7 +466,7 @@ void MainForm::StartGrabFrameFromHeronX()
         // (a recording's warm-up) leaves active functions as they are.
         if (!liveViewRunning() || m_awaitingStream) {
             m_awaitingStream = false;
-            m_deviceState = 2;
+            m_deviceState = DeviceReady;
             refreshButtons();
         }
     }

@@ -12,12 +12,6 @@
 #include <QCursor>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-constexpr int DiskFull = int(0x80070070);
-constexpr int FileInvalid = int(0x800703EE);
-constexpr int FileNotFound = int(0x80070002);
-} // namespace
-
 void MainForm::QueryTimer()
 {
     if (m_ending)
@@ -27,7 +21,7 @@ void MainForm::QueryTimer()
     if (m_recording)
         watchRecording();
     update();
-    if (m_model == 4) {
+    if (m_model == PLEXO_MODEL_WREN) {
         pollWireless();
         return;
     }
@@ -51,7 +45,8 @@ void MainForm::updatePadShape()
 void MainForm::watchRecording()
 {
     const int event = m_camera.graphEvent();
-    if (event != DiskFull && event != FileInvalid && event != FileNotFound)
+    if (event != PLEXO_E_DISK_FULL && event != PLEXO_E_FILE_INVALID
+        && event != PLEXO_E_FILE_NOT_FOUND)
         return;
     emit SignalToStopRecord();
     StopRecord();
@@ -61,7 +56,7 @@ void MainForm::watchRecording()
             setState(button, 1);
         emit SetRecordFormVisible(false);
     }
-    if (event == DiskFull)
+    if (event == PLEXO_E_DISK_FULL)
         warn(tr("There is not enough free disk space to save the file."));
 }
 
@@ -91,62 +86,62 @@ void MainForm::wirelessListed()
     if (m_plover)
         emit UpdatePloverStatus(true);
     m_wirelessListed = true;
-    m_deviceState = 1;
+    m_deviceState = DeviceNotReady;
     refreshButtons();
 }
 
 void MainForm::pollPresence()
 {
     m_deviceType = m_camera.deviceType();
-    if (m_deviceType == 0 && m_model != 0
-        && ((m_model != 2 && m_model != 7) || liveViewRunning())) {
+    if (m_deviceType == NoCamera && m_model != PLEXO_MODEL_NONE
+        && ((m_model != PLEXO_MODEL_PRESENTER && m_model != PLEXO_MODEL_EGRET) || liveViewRunning())) {
         cameraLost();
         return;
     }
-    if (m_deviceType == 0) {
-        if (m_deviceState == 0)
+    if (m_deviceType == NoCamera) {
+        if (m_deviceState == DeviceAbsent)
             return;
-        if (m_deviceState == 2) {
+        if (m_deviceState == DeviceReady) {
             m_camera.uninitializePreview();
             if (m_deviceObjectHeld) {
                 m_camera.releaseDeviceObject();
                 m_deviceObjectHeld = false;
             }
         }
-        m_deviceState = 0;
+        m_deviceState = DeviceAbsent;
         refreshButtons();
         return;
     }
-    if (m_deviceType == 1 && m_model != 3 && m_model != 6) {
+    if (m_deviceType == CameraInStorage && m_model != PLEXO_MODEL_REGISTER && m_model != PLEXO_MODEL_HERON) {
         if (m_deviceObjectHeld) {
             m_camera.releaseDeviceObject();
             m_deviceObjectHeld = false;
         }
-        if (m_model == 7) {
-            m_deviceState = 1;
+        if (m_model == PLEXO_MODEL_EGRET) {
+            m_deviceState = DeviceNotReady;
             m_powerFlag = 0;
             refreshButtons();
             if (m_camera.driveName(&m_driveName) != 0) {
-                m_deviceState = 0;
+                m_deviceState = DeviceAbsent;
                 refreshButtons();
             }
             return;
         }
-        if (m_deviceState == 1)
+        if (m_deviceState == DeviceNotReady)
             return;
         m_camera.uninitializePreview();
-        m_deviceState = 1;
+        m_deviceState = DeviceNotReady;
         if (m_camera.driveName(&m_driveName) != 0
             || m_camera.driveQueryPower(m_driveName, &m_powerFlag) != 0)
-            m_deviceState = 0;
+            m_deviceState = DeviceAbsent;
         refreshButtons();
         return;
     }
-    if (m_deviceState != 2) {
+    if (m_deviceState != DeviceReady) {
         cameraReturned();
         return;
     }
-    if (m_model == 5) {
+    if (m_model == PLEXO_MODEL_KEYPAD) {
         m_camera.sensorSelectKeypad();
         applyKeypadPower();
     }
@@ -178,19 +173,19 @@ void MainForm::cameraReturned()
     m_camera.selectCaptureDevice();
     m_deviceType = m_camera.deviceType();
     switch (m_model) {
-    case 1:
-        m_deviceState = 2;
+    case PLEXO_MODEL_OLD:
+        m_deviceState = DeviceReady;
         break;
-    case 2:
+    case PLEXO_MODEL_PRESENTER:
         m_camera.presenterQueryPower(&m_powerFlag);
-        m_deviceState = m_powerFlag == 1 ? 2 : 1;
+        m_deviceState = m_powerFlag == 1 ? DeviceReady : DeviceNotReady;
         break;
-    case 3:
-    case 6:
-        m_deviceState = 1;
+    case PLEXO_MODEL_REGISTER:
+    case PLEXO_MODEL_HERON:
+        m_deviceState = DeviceNotReady;
         break;
-    case 5:
-        if (previousState == 0) {
+    case PLEXO_MODEL_KEYPAD:
+        if (previousState == DeviceAbsent) {
             m_camera.sensorUninitialize();
             m_camera.sensorInitialize();
             m_powerFlag = 0;
@@ -198,17 +193,17 @@ void MainForm::cameraReturned()
         m_camera.sensorSelectKeypad();
         applyKeypadPower();
         break;
-    case 7:
+    case PLEXO_MODEL_EGRET:
         m_camera.takeDeviceObject();
         m_deviceObjectHeld = true;
-        m_deviceState = 2;
+        m_deviceState = DeviceReady;
         m_powerFlag = 1;
         break;
     default:
         break;
     }
     refreshButtons();
-    if (m_model == 0) {
+    if (m_model == PLEXO_MODEL_NONE) {
         m_model = m_camera.deviceModel();
         m_commands.setDevice(m_model, m_plover);
     }
@@ -221,7 +216,7 @@ void MainForm::applyKeypadPower()
         logLine(QStringLiteral("PowerOn -> ALC_ReadSensorRegister Error!!!"));
     if (power == 1 && m_powerFlag == 0) {
         m_powerFlag = 1;
-        m_deviceState = 2;
+        m_deviceState = DeviceReady;
         refreshButtons();
     } else if (power == 255 && m_powerFlag == 1) {
         if (liveViewRunning())
@@ -229,7 +224,7 @@ void MainForm::applyKeypadPower()
         closePanel(true);
         closePanel(false);
         m_powerFlag = 0;
-        m_deviceState = 1;
+        m_deviceState = DeviceNotReady;
         refreshButtons();
     } else if (power != 1 && power != 255) {
         refreshButtons();
@@ -238,9 +233,9 @@ void MainForm::applyKeypadPower()
 
 void MainForm::startKeypadThread()
 {
-    if (m_detectThread || !((m_model == 4 && m_plover) || m_model == 6))
+    if (m_detectThread || !((m_model == PLEXO_MODEL_WREN && m_plover) || m_model == PLEXO_MODEL_HERON))
         return;
-    m_detectThread = new DetectThread(m_camera, m_model == 4 ? DetectThread::PloverDock
+    m_detectThread = new DetectThread(m_camera, m_model == PLEXO_MODEL_WREN ? DetectThread::PloverDock
                                                              : DetectThread::Heron);
     connect(m_detectThread, &DetectThread::FreezeKeyPadClick, this, &MainForm::FreezeButtonPress);
     connect(m_detectThread, &DetectThread::CaptureKeyPadClick, this, &MainForm::keypadCapture);

@@ -4,6 +4,7 @@
 #include "mainwindow/optionsform.h"
 
 #include "mainwindow/padcamera.h"
+#include "mainwindow/padstates.h"
 #include "mainwindow/processend.h"
 #include "mainwindow/uncompressedentry.h"
 #include "core/brand.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,7 +55,8 @@ bool askYesNo(const QString &title, const QString &text)
 void warnYes(const QString &text)
 {
     logLine(text);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("OptionsForm", "Warning"), text,
+                    QMessageBox::Yes);
     box.exec();
 }
 
@@ -238,8 +241,8 @@ void OptionsForm::OptionsFormShow()
     m_microphone->setEnabled(m_audio->isChecked());
 
     m_model = m_camera.deviceModel();
-    const bool resettable = m_model == 2 || m_model == 7
-        || ((m_model == 3 || m_model == 4 || m_model == 6) && m_cameraMode);
+    const bool resettable = m_model == PLEXO_MODEL_PRESENTER || m_model == PLEXO_MODEL_EGRET
+        || (isStreamingModel(m_model) && m_cameraMode);
     m_factoryReset->setEnabled(!m_timeLapseRunning && !m_recordFormShown && resettable);
     show();
     raise();
@@ -282,7 +285,7 @@ void OptionsForm::OkButtonClicked()
 
     if (m_chosenLanguage != settings.Language) {
         SettingsStore::writeKey(QStringLiteral("Language"), QString::number(m_chosenLanguage));
-        if (m_question(QStringLiteral("Notice"), tr("Please restart application to implement changes?"))) {
+        if (m_question(tr("Notice"), tr("Please restart application to implement changes?"))) {
             m_processEnd(1);
             return;
         }
@@ -304,18 +307,18 @@ void OptionsForm::closeEvent(QCloseEvent *event)
 
 void OptionsForm::FactoryResetButtonClicked()
 {
-    if (!m_question(QStringLiteral("Warning"), tr("Are you sure you want to execute factory reset on machine?")))
+    if (!m_question(tr("Warning"), tr("Are you sure you want to execute factory reset on machine?")))
         return;
     switch (m_model) {
-    case 2:
+    case PLEXO_MODEL_PRESENTER:
         m_camera.presenterFactoryReset();
         break;
-    case 3:
-    case 4:
-    case 6:
+    case PLEXO_MODEL_REGISTER:
+    case PLEXO_MODEL_WREN:
+    case PLEXO_MODEL_HERON:
         resetStreamingCamera();
         break;
-    case 7:
+    case PLEXO_MODEL_EGRET:
         m_camera.writeRegister(RegisterDialect::Egret, 20, 1);
         break;
     default:
@@ -342,12 +345,12 @@ void OptionsForm::resetStreamingCamera()
 
     // Lamp off, then back to the first resolution once the camera has settled.
     int resolution = 0;
-    if (m_model == 3) {
+    if (m_model == PLEXO_MODEL_REGISTER) {
         m_camera.writeRegister(RegisterDialect::Generic, 0x901, 3);
         emit SwitchResolution(0);
         return;
     }
-    if (m_model == 4) {
+    if (m_model == PLEXO_MODEL_WREN) {
         if (m_wirelessDock)
             m_camera.writeRegister(RegisterDialect::Plover, 9, 0);
         else

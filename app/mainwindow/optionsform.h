@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <plexo.h>
 
 #include <functional>
 
@@ -83,7 +84,7 @@ private:
     bool m_streamOn = false;
     bool m_timeLapseRunning = false;
     bool m_recordFormShown = false;
-    int m_model = 0;
+    int m_model = PLEXO_MODEL_NONE;
     bool m_softwareModeChanged = false;
     int m_chosenCompressor = -1;  // the compressor shown while compression is on
     int m_uncompressedIndex = -1; // the entry shown while it is off

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+// What the USB ids say is plugged in (EnumOstrelDeviceType).
+enum DeviceType : int { NoCamera = 0, CameraInStorage = 1, CameraInVideo = 2 };
+
 // The register dialects of the capture library; model 5 goes through the sensor library.
 enum class RegisterDialect { Generic, Heron, Egret, Plover };
 
@@ -20,7 +23,7 @@ public:
 
     // Discovery and the graph.
     virtual int deviceModel() = 0;
-    virtual int deviceType() = 0;          // 0 none, 1 mass storage, 2 camera
+    virtual int deviceType() = 0;          // a DeviceType
     virtual void selectCaptureDevice() = 0;
     virtual int takeDeviceObject() = 0;    // GetDirectXObject without windows
     virtual void releaseDeviceObject() = 0;
@@ -49,6 +52,9 @@ public:
     // Power and mass storage.
     virtual int oldModelQueryPower(int *power) = 0;
     virtual int oldModelSetPower(int power) = 0;       // may take seconds
+    // The old model's own commands: 0 sent, 1 no trusted name file, 2 no device or refused.
+    virtual int oldModelAutoTune() = 0;
+    virtual int oldModelToggleLamp() = 0;
     virtual int presenterQueryPower(int *power) = 0;   // within the configuration bracket
     virtual int presenterSetPower(int power) = 0;
     virtual int driveName(QString *name) = 0;          // 0 found

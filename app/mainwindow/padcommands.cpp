@@ -3,15 +3,19 @@
 #include "mainwindow/padcommands.h"
 
 #include "mainwindow/padcamera.h"
+#include "mainwindow/padstates.h"
 #include "mainwindow/powerfrequency.h"
 #include "core/log.h"
 #include "core/settingsstore.h"
 
 namespace {
 
-bool isStreamingModel(int model)
+void logOldModelFailure(const char *command, int result)
 {
-    return model == 3 || model == 4 || model == 6;
+    const QString why = result == 1
+        ? QStringLiteral("the old model's device name file is missing or not trusted")
+        : QStringLiteral("the old model's device is missing or refused the request");
+    logLine(logcat::MainWindow, LogLevel::Warning, QLatin1String(command) + QStringLiteral(" -> ") + why);
 }
 
 void storeSetting(int &field, const char *key, int value)
@@ -25,23 +29,24 @@ void storeSetting(int &field, const char *key, int value)
 void PadCommands::autoTune()
 {
     switch (m_model) {
-    case 1:
-        logLine(QStringLiteral("AutoTune -> the old model's auto tune request has no library call"));
+    case PLEXO_MODEL_OLD:
+        if (const int result = m_camera.oldModelAutoTune(); result != 0)
+            logOldModelFailure("AutoTune", result);
         break;
-    case 2: m_camera.presenterTrigger(49); break;
-    case 3: m_camera.writeRegister(RegisterDialect::Generic, 0x900, 2); break;
-    case 4:
+    case PLEXO_MODEL_PRESENTER: m_camera.presenterTrigger(49); break;
+    case PLEXO_MODEL_REGISTER: m_camera.writeRegister(RegisterDialect::Generic, 0x900, 2); break;
+    case PLEXO_MODEL_WREN:
         if (m_plover)
             m_camera.writeRegister(RegisterDialect::Plover, 12, 1);
         else
             m_camera.writeRegister(RegisterDialect::Generic, 0x900, 2);
         break;
-    case 5:
+    case PLEXO_MODEL_KEYPAD:
         if (!m_camera.sensorWrite(11, 1))
             logLine(QStringLiteral("AutoTune -> ALC_WriteSensorRegister Error!!!"));
         break;
-    case 6: m_camera.writeRegister(RegisterDialect::Heron, 12, 1); break;
-    case 7: m_camera.writeRegister(RegisterDialect::Egret, 16, 1); break;
+    case PLEXO_MODEL_HERON: m_camera.writeRegister(RegisterDialect::Heron, 12, 1); break;
+    case PLEXO_MODEL_EGRET: m_camera.writeRegister(RegisterDialect::Egret, 16, 1); break;
     default: break;
     }
 }
@@ -50,13 +55,14 @@ void PadCommands::toggleLamp()
 {
     int value = 0;
     switch (m_model) {
-    case 1:
-        logLine(QStringLiteral("Lamp -> the old model's lamp request has no library call"));
+    case PLEXO_MODEL_OLD:
+        if (const int result = m_camera.oldModelToggleLamp(); result != 0)
+            logOldModelFailure("Lamp", result);
         break;
-    case 2: m_camera.presenterTrigger(48); break;
-    case 3:
-    case 4:
-        if (m_model == 4 && m_plover) {
+    case PLEXO_MODEL_PRESENTER: m_camera.presenterTrigger(48); break;
+    case PLEXO_MODEL_REGISTER:
+    case PLEXO_MODEL_WREN:
+        if (m_model == PLEXO_MODEL_WREN && m_plover) {
             m_camera.readRegister(RegisterDialect::Plover, 9, &value);
             m_camera.writeRegister(RegisterDialect::Plover, 9, value != 0 ? 0 : 2);
         } else {
@@ -64,15 +70,15 @@ void PadCommands::toggleLamp()
             m_camera.writeRegister(RegisterDialect::Generic, 0x901, (value & 0x04) ? 1 : 3);
         }
         break;
-    case 5:
+    case PLEXO_MODEL_KEYPAD:
         if (!m_camera.sensorWrite(13, 255))
             logLine(QStringLiteral("Lamp -> ALC_WriteSensorRegister Error!!!"));
         break;
-    case 6:
+    case PLEXO_MODEL_HERON:
         m_camera.readRegister(RegisterDialect::Heron, 9, &value);
         m_camera.writeRegister(RegisterDialect::Heron, 9, value != 0 ? 0 : 2);
         break;
-    case 7: m_camera.writeRegister(RegisterDialect::Egret, 10, 1); break;
+    case PLEXO_MODEL_EGRET: m_camera.writeRegister(RegisterDialect::Egret, 10, 1); break;
     default: break;
     }
 }
@@ -82,12 +88,12 @@ void PadCommands::setZoom(int value)
     if (isStreamingModel(m_model)) {
         m_camera.digitalZoom(value);
         storeSetting(SettingsStore::record().Zoom, "Zoom", value);
-    } else if (m_model == 2) {
+    } else if (m_model == PLEXO_MODEL_PRESENTER) {
         m_camera.presenterSetZoom(value);
-    } else if (m_model == 5) {
+    } else if (m_model == PLEXO_MODEL_KEYPAD) {
         if (!m_camera.sensorWrite(35, value))
             logLine(QStringLiteral("Zoom -> ALC_WriteSensorRegister Error!!!"));
-    } else if (m_model == 7) {
+    } else if (m_model == PLEXO_MODEL_EGRET) {
         m_camera.writeRegister(RegisterDialect::Egret, 19, value & 0xFF);
     }
 }
@@ -97,12 +103,12 @@ void PadCommands::setBrightness(int value)
     if (isStreamingModel(m_model)) {
         m_camera.setBrightness(value);
         storeSetting(SettingsStore::record().Brightness, "Brightness", value);
-    } else if (m_model == 2) {
+    } else if (m_model == PLEXO_MODEL_PRESENTER) {
         m_camera.presenterSetBrightness(value);
-    } else if (m_model == 5) {
+    } else if (m_model == PLEXO_MODEL_KEYPAD) {
         if (!m_camera.sensorWrite(37, value))
             logLine(QStringLiteral("Brightness -> ALC_WriteSensorRegister Error!!!"));
-    } else if (m_model == 7) {
+    } else if (m_model == PLEXO_MODEL_EGRET) {
         m_camera.setBrightness(value);
     }
 }
@@ -113,14 +119,14 @@ SliderSetup PadCommands::zoomSetup()
     setup.maximum = 32;
     setup.tickInterval = 3;
     int value = 0;
-    if (m_model == 2) {
+    if (m_model == PLEXO_MODEL_PRESENTER) {
         setup.known = m_camera.presenterZoom(&value) == 0;
     } else if (isStreamingModel(m_model)) {
         value = SettingsStore::record().Zoom;
         setup.known = true;
-    } else if (m_model == 5) {
+    } else if (m_model == PLEXO_MODEL_KEYPAD) {
         setup.known = m_camera.sensorRead(35, &value);
-    } else if (m_model == 7) {
+    } else if (m_model == PLEXO_MODEL_EGRET) {
         setup.known = m_camera.readRegister(RegisterDialect::Egret, 19, &value) == 0;
     }
     setup.value = value;
@@ -132,18 +138,19 @@ SliderSetup PadCommands::brightnessSetup()
     SliderSetup setup;
     int value = 0;
     switch (m_model) {
-    case 2:
+    case PLEXO_MODEL_PRESENTER:
         setup.known = m_camera.presenterBrightness(&value) == 0;
         setup.value = value;
         break;
-    case 3:
-    case 4:
-    case 6:
-    case 7:
+    case PLEXO_MODEL_REGISTER:
+    case PLEXO_MODEL_WREN:
+    case PLEXO_MODEL_HERON:
+    case PLEXO_MODEL_EGRET:
         setup.known = m_camera.brightnessRange(&setup.value, &setup.minimum, &setup.maximum);
-        setup.tickInterval = (m_model == 6 || (m_model == 4 && m_plover)) ? 20 : 10;
+        setup.tickInterval =
+            (m_model == PLEXO_MODEL_HERON || (m_model == PLEXO_MODEL_WREN && m_plover)) ? 20 : 10;
         break;
-    case 5:
+    case PLEXO_MODEL_KEYPAD:
         setup.known = m_camera.sensorRead(37, &value);
         setup.value = value;
         setup.maximum = 255;
@@ -160,8 +167,8 @@ void PadCommands::applyStoredSettings()
     if (!isStreamingModel(m_model))
         return;
     const SettingsRecord &settings = SettingsStore::record();
-    const bool plover = m_model == 4 && m_plover;
-    const bool generic = m_model == 3 || (m_model == 4 && !m_plover);
+    const bool plover = m_model == PLEXO_MODEL_WREN && m_plover;
+    const bool generic = m_model == PLEXO_MODEL_REGISTER || (m_model == PLEXO_MODEL_WREN && !m_plover);
     const RegisterDialect heronLike = plover ? RegisterDialect::Plover : RegisterDialect::Heron;
 
     m_camera.digitalZoom(settings.Zoom);
@@ -193,6 +200,6 @@ void PadCommands::applyStoredSettings()
     const int focusMode = settings.AnyTimeAF == 1 ? 1 : 0;
     if (plover)
         m_camera.setPloverFocusMode(focusMode);
-    else if (m_model == 6)
+    else if (m_model == PLEXO_MODEL_HERON)
         m_camera.setFocus(0, focusMode);
 }

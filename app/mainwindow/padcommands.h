@@ -2,6 +2,8 @@
 // The pad's camera commands, each sent the way the camera model takes it.
 #pragma once
 
+#include <plexo.h>
+
 class PadCamera;
 
 struct SliderSetup {
@@ -32,6 +34,6 @@ public:
 
 private:
     PadCamera &m_camera;
-    int m_model = 0;
+    int m_model = PLEXO_MODEL_NONE;
     bool m_plover = false;
 };

@@ -18,18 +18,18 @@ void set(PadStates &states, std::initializer_list<PadButton> buttons, int value)
         states[button] = value;
 }
 
-// Models 3, 4 and 6 stream without power control: the live view is the ready state.
+// The streaming models: the live view is the ready state.
 PadStates streamingCameraStates(const PadDevice &device)
 {
     PadStates states;
     switch (device.deviceState) {
-    case 2:
+    case DeviceReady:
         setAll(states, 1);
         states[Preview] = 2;
         states[Power] = 0;
         states[Record] = recordAllowed(device.model, device.plover, device.resolution) ? 1 : 0;
         break;
-    case 1:
+    case DeviceNotReady:
         setAll(states, 0);
         set(states, {Preview, Options}, 1);
         if (device.playback)
@@ -58,11 +58,11 @@ PadStates poweredStates(const PadDevice &device)
 PadStates keypadCameraStates(const PadDevice &device)
 {
     PadStates states;
-    if (device.deviceState == 2 && device.powerFlag == 1)
+    if (device.deviceState == DeviceReady && device.powerFlag == 1)
         return poweredStates(device);
     setAll(states, 0);
     states[Options] = 1;
-    if (device.deviceState != 0)
+    if (device.deviceState != DeviceAbsent)
         states[Power] = 2;
     return states;
 }
@@ -71,13 +71,13 @@ PadStates otherCameraStates(const PadDevice &device)
 {
     PadStates states;
     switch (device.deviceState) {
-    case 2:
+    case DeviceReady:
         if (device.powerFlag == 1)
             return poweredStates(device);
         setAll(states, 0);
         states[Power] = 2;
         break;
-    case 1:
+    case DeviceNotReady:
         setAll(states, 0);
         states[Options] = 1;
         states[Power] = device.powerFlag == 1 ? 1 : 2;
@@ -94,16 +94,11 @@ PadStates otherCameraStates(const PadDevice &device)
 
 PadStates refreshPadStates(const PadDevice &device)
 {
-    switch (device.model) {
-    case 3:
-    case 4:
-    case 6:
+    if (isStreamingModel(device.model))
         return streamingCameraStates(device);
-    case 5:
+    if (device.model == PLEXO_MODEL_KEYPAD)
         return keypadCameraStates(device);
-    default:
-        return otherCameraStates(device);
-    }
+    return otherCameraStates(device);
 }
 
 bool recordAllowed(int model, bool plover, const QString &resolution)
@@ -120,13 +115,13 @@ bool recordAllowed(int model, bool plover, const QString &resolution)
         QStringLiteral("YUY2,1024x768"), QStringLiteral("YUY2,800x600"), QStringLiteral("YUY2,640x480"),
     };
     switch (model) {
-    case 3:
+    case PLEXO_MODEL_REGISTER:
         return !largeFormats.contains(resolution);
-    case 4:
+    case PLEXO_MODEL_WREN:
         if (plover)
             return ploverFormats.contains(resolution);
         return !largeFormats.contains(resolution) && !wiredWrenRaw.contains(resolution);
-    case 6:
+    case PLEXO_MODEL_HERON:
         return resolution != QLatin1String("MJPG,1280x800") && resolution != QLatin1String("YUY2,1280x800");
     default:
         return true;

@@ -13,7 +13,7 @@ PlexoCapture &plexoCapture()
 
 int PlexoCapture::Query_DeviceModel()
 {
-    int model = 0;
+    int model = PLEXO_MODEL_NONE;
     ::Query_DeviceModel(&model);
     return model;
 }

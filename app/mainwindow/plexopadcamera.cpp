@@ -9,12 +9,12 @@
 #include <ACamDll.h>
 #include <DaroziroV2_SDK.h>
 #include <acam_search.h>
+#include <platform/old_model_device.h>
 #include <plexo.h>
 
 #include <cstring>
 #include <utility>
 #include <vector>
-
 
 namespace {
 
@@ -23,7 +23,7 @@ class PlexoPadCamera final : public PadCamera
 public:
     int deviceModel() override
     {
-        int model = 0;
+        int model = PLEXO_MODEL_NONE;
         ::Query_DeviceModel(&model);
         return model;
     }
@@ -116,6 +116,16 @@ public:
 
     int oldModelQueryPower(int *power) override { return ::OldModel_QueryPower(power); }
     int oldModelSetPower(int power) override { return ::OldModel_SetPower(power); }
+    int oldModelAutoTune() override
+    {
+        auto request = kestrix::platform::oldModelAutoTune();
+        return kestrix::platform::sendOldModelRequest(request);
+    }
+    int oldModelToggleLamp() override
+    {
+        auto request = kestrix::platform::oldModelToggleLamp();
+        return kestrix::platform::sendOldModelRequest(request);
+    }
     int presenterQueryPower(int *power) override
     {
         ::CAM_GetConfigObject();

@@ -119,7 +119,7 @@ void TimeLapseController::TimeLapseCapture()
     const QString folder = pictureFolder();
     if (m_freeSpace(folder) < MinimumFreeMebibytes) {
         stop();
-        openWarning(QStringLiteral("Warning"),
+        openWarning(tr("Warning"),
                     tr("There is not enough free disk space to save the file."));
         return;
     }
@@ -142,7 +142,7 @@ void TimeLapseController::TimeLapseCapture()
         stop();
     emit EnableThumbThread(true);
     if (failed)
-        openWarning(QStringLiteral("Warning"), tr("Image save failed !!!"));
+        openWarning(tr("Warning"), tr("Image save failed !!!"));
 }
 
 void TimeLapseController::StopTimeLapse()

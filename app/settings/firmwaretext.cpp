@@ -54,9 +54,9 @@ QString heronText()
 
 QString firmwareText(int model)
 {
-    if (model == 3)
+    if (model == PLEXO_MODEL_REGISTER)
         return genericText();
-    if (model == 6)
+    if (model == PLEXO_MODEL_HERON)
         return heronText();
     return {};
 }

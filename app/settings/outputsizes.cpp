@@ -2,6 +2,8 @@
 // The output-size list of the UVC settings panel, built from the camera's formats.
 #include "settings/outputsizes.h"
 
+#include "plexo.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -66,13 +68,13 @@ QList<OutputSizeItem> outputSizeItems(int model, bool plover, const QStringList 
         const QString &format = formats.at(index);
         if (isInvalid(format))
             continue;
-        if (model == 3) {
+        if (model == PLEXO_MODEL_REGISTER) {
             items.append({index, 0, format});
-        } else if (model == 4) {
+        } else if (model == PLEXO_MODEL_WREN) {
             const QStringList &skip = plover ? skipPlover : skipModel4;
             if (!skip.contains(format) && !listed(items, format))
                 items.append({index, 0, format});
-        } else if (model == 6) {
+        } else if (model == PLEXO_MODEL_HERON) {
             if (!skipHeron.contains(format))
                 addHeronItems(items, index, format);
         }
@@ -90,7 +92,7 @@ int currentOutputSizeItem(const QList<OutputSizeItem> &items, int model, int cur
     for (int i = 0; i < items.size(); ++i) {
         if (items.at(i).capabilityIndex != currentCapability)
             continue;
-        if (model != 6 || items.at(i).fps == storedFrameRate)
+        if (model != PLEXO_MODEL_HERON || items.at(i).fps == storedFrameRate)
             return i;
         if (first < 0)
             first = i;

@@ -189,12 +189,12 @@ void SettingForm::InitializeForm()
     m_rotate->setCurrentIndex(settings.Rotate >= 0 && settings.Rotate <= 3 ? settings.Rotate : 0);
     m_powerFrequency->setCurrentIndex(settings.PowerFrequency ? 1 : 0);
 
-    const bool hasFirmwareText = m_model == 3 || m_model == 6;
+    const bool hasFirmwareText = m_model == PLEXO_MODEL_REGISTER || m_model == PLEXO_MODEL_HERON;
     m_fwText->setText(firmwareText(m_model));
     m_fwCaption->setVisible(hasFirmwareText);
     m_fwText->setVisible(hasFirmwareText);
 
-    const bool handsFree = m_model == 6 || (m_model == 4 && m_plover);
+    const bool handsFree = m_model == PLEXO_MODEL_HERON || (m_model == PLEXO_MODEL_WREN && m_plover);
     m_afCheck->setChecked(handsFree && settings.AnyTimeAF == 1);
     m_afCheck->setVisible(handsFree);
     m_afCheckLabel->setVisible(handsFree);

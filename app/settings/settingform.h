@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settings/outputsizes.h"
+#include "plexo.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -56,7 +57,7 @@ private:
     void applyLanguageFont();
     QList<QLabel *> captions() const;
 
-    int m_model = 0;
+    int m_model = PLEXO_MODEL_NONE;
     bool m_plover = false;
     bool m_recording = false;
     bool m_initialising = false;

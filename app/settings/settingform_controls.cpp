@@ -97,7 +97,7 @@ void SettingForm::ResolutionComboBoxOnChange(int index)
 
     SettingsRecord &settings = SettingsStore::record();
     int capability = item.capabilityIndex;
-    if (m_model == 6) {
+    if (m_model == PLEXO_MODEL_HERON) {
         settings.FrameRate = item.fps;
         SettingsStore::writeKey(QStringLiteral("FrameRate"), QString::number(item.fps));
     } else {
@@ -124,8 +124,8 @@ void SettingForm::AFCheckBoxOnChange()
     SettingsStore::writeKey(QStringLiteral("AnyTimeAF"), QString::number(settings.AnyTimeAF));
     if (handsFree)
         m_focusSlider->setEnabled(false);
-    if (m_model == 4)
+    if (m_model == PLEXO_MODEL_WREN)
         SetPloverFocusMode(handsFree ? 1 : 0);
-    else if (m_model == 6)
+    else if (m_model == PLEXO_MODEL_HERON)
         SetFocusValue(m_focus, handsFree ? 1 : 0);
 }

@@ -28,9 +28,9 @@ constexpr CommandRow commandTable[] = {
 
 UvcDialect uvcDialect(int model, bool plover)
 {
-    if (model == 6)
+    if (model == PLEXO_MODEL_HERON)
         return UvcDialect::Heron;
-    if (model == 4 && plover)
+    if (model == PLEXO_MODEL_WREN && plover)
         return UvcDialect::Plover;
     return UvcDialect::Generic;
 }

@@ -4,6 +4,8 @@
 
 #include "mainwindow/padcamera.h"
 
+#include <plexo.h>
+
 #include <QMap>
 #include <QMutex>
 #include <QStringList>
@@ -11,8 +13,8 @@
 class FakePadCamera : public PadCamera
 {
 public:
-    int model = 3;
-    int type = 2;
+    int model = PLEXO_MODEL_REGISTER;
+    int type = CameraInVideo;
     int power = 1;              // presenter and drive power
     int sensorPower = 1;        // register 9 of the key-pad camera
     QString resolution = QStringLiteral("MJPG,1024x768");
@@ -82,6 +84,8 @@ public:
 
     int oldModelQueryPower(int *value) override { *value = power; return 0; }
     int oldModelSetPower(int value) override { record(QStringLiteral("OldModel_SetPower(%1)").arg(value)); return 0; }
+    int oldModelAutoTune() override { record(QStringLiteral("OldModel_AutoTune")); return 0; }
+    int oldModelToggleLamp() override { record(QStringLiteral("OldModel_ToggleLamp")); return 0; }
     int presenterQueryPower(int *value) override { *value = power; return 0; }
     int presenterSetPower(int value) override { record(QStringLiteral("CAM_SetPower(%1)").arg(value)); return 0; }
     int driveName(QString *name) override

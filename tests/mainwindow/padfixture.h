@@ -20,7 +20,7 @@ struct PadFixture {
     QStringList warnings;
     QList<int> exitCodes;
 
-    explicit PadFixture(int model, int type = 2)
+    explicit PadFixture(int model, int type = CameraInVideo)
     {
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
         setDataDirectory(QStringLiteral(KESTRIX_TEST_DATA_DIR));

@@ -73,7 +73,7 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(qint64, freeBytes);
         QFETCH(bool, allowed);
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         fixture.camera.frame = QImage(320, 240, QImage::Format_RGB32);
         fixture.camera.frame.fill(Qt::blue);
         SmallVolume volume(fixture.dir.filePath("volume"), size, freeBytes);
@@ -98,7 +98,7 @@ private slots:
 
     void annotationsOverTheFrame()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         fixture.camera.frame = QImage(320, 240, QImage::Format_RGB32);
         fixture.camera.frame.fill(Qt::blue);
         MainForm &form = fixture.createLive();
@@ -126,7 +126,7 @@ private slots:
 
     void frozenPictureIsSaved()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         fixture.camera.frame = QImage(160, 120, QImage::Format_RGB32);
         fixture.camera.frame.fill(Qt::blue);
         MainForm &form = fixture.createLive();
@@ -145,7 +145,7 @@ private slots:
 
     void pressesWhileBusyAndWithinOneSecond()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         fixture.camera.frame = QImage(160, 120, QImage::Format_RGB32);
         fixture.camera.frame.fill(Qt::blue);
         MainForm &form = fixture.createLive();

@@ -56,7 +56,7 @@ class TestMainForm : public QObject
 private slots:
     void disabledButtonsDoNothing()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.create();   // model 3 before the live view: most disabled
         AllSignals signalsSeen(&form);
         int disabled = 0;
@@ -85,7 +85,7 @@ private slots:
 
     void liveViewStopRefusedWhileBusy()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         QCOMPARE(form.buttonState(Preview), 2);
         QSignalSpy stops(&form, &MainForm::StopPreviewVideo);
@@ -114,7 +114,7 @@ private slots:
 
     void panelsShapeThePad()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         QCOMPARE(form.regionType(), int(AllButtons));
         QTest::mouseClick(form.button(Zoom), Qt::LeftButton);
@@ -133,7 +133,7 @@ private slots:
 
     void openPanelKeepsThePadExpanded()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -191,6 +191,7 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("lampStatus");
         QTest::addColumn<QStringList>("sent");
+        QTest::newRow("1") << 1 << 0 << QStringList{"OldModel_AutoTune", "OldModel_ToggleLamp"};
         QTest::newRow("2") << 2 << 0 << QStringList{"PresenterV2_OneTrigger(49)", "PresenterV2_OneTrigger(48)"};
         QTest::newRow("3 lamp off") << 3 << 0 << QStringList{"WriteToASIC(2304,2)", "WriteToASIC(2305,3)"};
         QTest::newRow("3 lamp on") << 3 << 0x04 << QStringList{"WriteToASIC(2304,2)", "WriteToASIC(2305,1)"};
@@ -221,7 +222,7 @@ private slots:
 
     void storedSettingsAtStreamStart()
     {
-        PadFixture fixture(6);
+        PadFixture fixture(PLEXO_MODEL_HERON);
         SettingsRecord &settings = SettingsStore::record();
         settings.Zoom = 4;
         settings.PhotoText = 1;
@@ -239,7 +240,7 @@ private slots:
 
     void freezeAndModes()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         QSignalSpy freeze(&form, &MainForm::SignalForFreeze);
         QSignalSpy unfreeze(&form, &MainForm::SignalForUnFreeze);
@@ -270,7 +271,7 @@ private slots:
 
     void menuQuitFinalisesRecording()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         const QList<QAction *> actions = form.mainMenu()->actions();
         QCOMPARE(actions.first()->text(), QStringLiteral("About Kestrix"));
@@ -287,7 +288,7 @@ private slots:
 
     void cameraLossEndsTheProgram()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         form.StartRecord();
         QStringList order;
@@ -295,7 +296,7 @@ private slots:
         form.setWarning([&](const QString &text, bool ok) {
             order << text + (ok ? " [Ok]" : " [Yes]");
         });
-        fixture.camera.type = 0;
+        fixture.camera.type = NoCamera;
         form.QueryTimer();
         QCOMPARE(order, (QStringList{"stop record", "Connection has been terminated. [Ok]"}));
         QCOMPARE(fixture.exitCodes, QList<int>{1});
@@ -338,7 +339,7 @@ private slots:
 
     void keypadStandbyStopsLiveView()
     {
-        PadFixture fixture(5);
+        PadFixture fixture(PLEXO_MODEL_KEYPAD);
         MainForm &form = fixture.createLive();
         QCOMPARE(form.buttonState(Preview), 2);
         form.ZoomButtonPress();
@@ -392,7 +393,7 @@ private slots:
 
     void recordingWatch()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         MainForm &form = fixture.createLive();
         QSignalSpy visible(&form, &MainForm::SetRecordFormVisible);
         QSignalSpy stop(&form, &MainForm::SignalToStopRecord);
@@ -417,7 +418,7 @@ private slots:
 
     void keyboardShortcuts()
     {
-        PadFixture fixture(3);
+        PadFixture fixture(PLEXO_MODEL_REGISTER);
         fixture.camera.frame = QImage(64, 48, QImage::Format_RGB32);
         fixture.camera.frame.fill(Qt::blue);
         MainForm &form = fixture.createLive();
@@ -447,7 +448,7 @@ private slots:
 
     void keypadKeysFreezeAndCapture()
     {
-        PadFixture fixture(6);
+        PadFixture fixture(PLEXO_MODEL_HERON);
         MainForm &form = fixture.createLive();
         QVERIFY(form.keypadThreadRunning());
         QSignalSpy freeze(&form, &MainForm::SignalForFreeze);

@@ -45,8 +45,8 @@ protected:
                 continue;
             if (!includeText && item->type() == ItemType::TextObject)
                 continue;
-            auto *object = static_cast<EItem *>(item);
-            m_items.append({object, get(object)});
+            if (EItem *object = eitemCast(item))
+                m_items.append({object, get(object)});
         }
     }
 

@@ -80,5 +80,14 @@ private:
     QList<EProperty *> m_properties; // children, owned through the item tree
 };
 
+// qgraphicsitem_cast for the whole family: every object type derives from EItem, the
+// handles and property buttons do not.
+inline EItem *eitemCast(QGraphicsItem *item)
+{
+    if (!item || item->type() < ItemType::Object || item->type() > ItemType::FreeHandObject)
+        return nullptr;
+    return static_cast<EItem *>(item);
+}
+
 // The selection frame look shared by all objects: white, width 2, dotted.
 QPen selectionFramePen();
