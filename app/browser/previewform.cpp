@@ -264,6 +264,11 @@ void PreviewForm::DisplayForm()
     show();
 }
 
+void PreviewForm::CameraFound()
+{
+    m_hintLabel->hide();
+}
+
 void PreviewForm::closeEvent(QCloseEvent *event)
 {
     StopPreview();

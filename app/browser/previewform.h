@@ -86,6 +86,7 @@ signals:
 
 public slots:
     void DisplayForm();
+    void CameraFound();
     void StartPreview();
     void StopPreview();
     void StartRecord();

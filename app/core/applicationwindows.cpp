@@ -35,6 +35,7 @@ static void wireMainWindow(ApplicationWindows &windows)
     ConfigForm *config = windows.configForm.get();
 
     QObject::connect(pad, &MainForm::SetPreviewFormVisible, preview, &PreviewForm::DisplayForm);
+    QObject::connect(pad, &MainForm::CameraFound, preview, &PreviewForm::CameraFound);
     QObject::connect(pad, &MainForm::SetPreviewFormVisible, paint, &PaintForm::DisplayForm);
     QObject::connect(pad, &MainForm::StartPreviewVideo, preview, &PreviewForm::StartPreview);
     QObject::connect(pad, &MainForm::StopPreviewVideo, preview, &PreviewForm::StopPreview);

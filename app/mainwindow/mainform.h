@@ -102,6 +102,8 @@ signals:
     void QueryFreezeImage();
     // F11: the picture window between full screen and its normal size.
     void ToggleFullScreen();
+    // The poll found a camera where there was none: the picture window stops asking for one.
+    void CameraFound();
 
 public slots:
     void PreviewButtonPress();

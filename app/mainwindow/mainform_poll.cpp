@@ -206,6 +206,8 @@ void MainForm::cameraReturned()
     if (m_model == PLEXO_MODEL_NONE) {
         m_model = m_camera.deviceModel();
         m_commands.setDevice(m_model, m_plover);
+        if (m_model != PLEXO_MODEL_NONE)
+            emit CameraFound();
     }
 }
 

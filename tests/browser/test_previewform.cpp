@@ -327,6 +327,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         QVERIFY(m_form->isLogoShown());
         QVERIFY(m_form->isNoCameraHintShown());
+        m_form->CameraFound();
+        QVERIFY(!m_form->isNoCameraHintShown());
+        QVERIFY(m_form->isLogoShown());
+        m_form->DisplayForm();
         m_fake->model = 2;
         m_form->StartPreview();
         QVERIFY(!m_form->isNoCameraHintShown());

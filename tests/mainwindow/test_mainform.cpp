@@ -337,6 +337,21 @@ private slots:
         QCOMPARE(fixture.exitCodes.size(), ends ? 1 : 0);
     }
 
+    void cameraPluggedLaterIsAnnounced()
+    {
+        PadFixture fixture(PLEXO_MODEL_NONE, NoCamera);
+        MainForm &form = fixture.create();
+        QSignalSpy found(&form, &MainForm::CameraFound);
+        form.QueryTimer();
+        QCOMPARE(found.count(), 0);
+        fixture.camera.model = PLEXO_MODEL_HERON;
+        fixture.camera.type = CameraInVideo;
+        form.QueryTimer();
+        QCOMPARE(found.count(), 1);
+        form.QueryTimer();
+        QCOMPARE(found.count(), 1);
+    }
+
     void keypadStandbyStopsLiveView()
     {
         PadFixture fixture(PLEXO_MODEL_KEYPAD);
