@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "selection.h"
+#include "graph/graph_state.h"
 #include "state.h"
 
 #include <gst/gst.h>
@@ -73,7 +74,7 @@ extern "C" {
 
 PLEXO_API PlexoResult InitializeDirectX(void)
 {
-    plexo::g_PreviewState = 0;
+    plexo::mediaGraph().previewState = 0;
     if (!canRenderVideo()) {
         // The library has no windows of its own: the message goes to the log.
         logLine("Video Mixing Renderer capabilities are required");
@@ -81,7 +82,7 @@ PLEXO_API PlexoResult InitializeDirectX(void)
             logLine("%s", line);
         return PLEXO_E_FAIL;
     }
-    plexo::g_PreviewState = 1;
+    plexo::mediaGraph().previewState = 1;
     return PLEXO_S_OK;
 }
 
