@@ -29,7 +29,9 @@ ZoomArea zoomAreaFor(int level, int streamWidth, int streamHeight)
 
 using namespace plexo;
 
-extern "C" PlexoResult DigitalZoom(int level)
+extern "C" {
+
+PLEXO_API PlexoResult DigitalZoom(int level)
 {
     MediaGraph &graph = mediaGraph();
     std::lock_guard lock(graph.mutex);
@@ -40,14 +42,16 @@ extern "C" PlexoResult DigitalZoom(int level)
     const int width = graph.format.width, height = graph.format.height;
     if (width <= 0 || height <= 0)
         return PLEXO_E_FAIL;
-    if (kestrix::capture::zoomSetInterpolation(graph.zoom, 1) != 0) {
+    if (zoomSetInterpolation(graph.zoom, 1) != 0) {
         logLine("g_pZoom->put_Interpolation fail !!! ");
         return PLEXO_E_FAIL;
     }
     const ZoomArea area = zoomAreaFor(level, width, height);
-    if (kestrix::capture::zoomSetArea(graph.zoom, area.left, area.top, area.width, area.height) != 0) {
+    if (zoomSetArea(graph.zoom, area.left, area.top, area.width, area.height) != 0) {
         logLine("g_pZoom->PutZoomArea fail !!! ");
         return PLEXO_E_FAIL;
     }
     return 0;
 }
+
+} // extern "C"

@@ -95,7 +95,7 @@ using namespace plexo;
 
 extern "C" {
 
-int OldModel_SetPower(int power)
+PLEXO_API int OldModel_SetPower(int power)
 {
     int status = 0;
     auto device = openNamedDevice(&status);
@@ -110,7 +110,7 @@ int OldModel_SetPower(int power)
     return 0;
 }
 
-int OldModel_QueryPower(int *power)
+PLEXO_API int OldModel_QueryPower(int *power)
 {
     if (!power)
         return 2;

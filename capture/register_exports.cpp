@@ -109,27 +109,27 @@ using namespace plexo;
 
 extern "C" {
 
-PlexoResult WriteToASIC(int address, int value)
+PLEXO_API PlexoResult WriteToASIC(int address, int value)
 {
     return writeExport(Dialect::Generic, address, value, nullptr);
 }
 
-PlexoResult WriteToASIC_Heron(int address, int value)
+PLEXO_API PlexoResult WriteToASIC_Heron(int address, int value)
 {
     return writeExport(Dialect::Heron, address, value, "pKsControl->KsProperty fail !!!");
 }
 
-PlexoResult WriteToASIC_Egret(int address, int value)
+PLEXO_API PlexoResult WriteToASIC_Egret(int address, int value)
 {
     return writeExport(Dialect::Egret, address, value, "pKsControl->KsProperty fail !!!");
 }
 
-PlexoResult WriteToASIC_Plover_Heron(int address, int value)
+PLEXO_API PlexoResult WriteToASIC_Plover_Heron(int address, int value)
 {
     return writeExport(Dialect::Plover, address, value, "g_pKsControl1->ksProperty fail !!!");
 }
 
-PlexoResult ReadFromASIC(int address, unsigned char *value)
+PLEXO_API PlexoResult ReadFromASIC(int address, unsigned char *value)
 {
     if (!value)
         return PLEXO_E_POINTER;
@@ -141,7 +141,7 @@ PlexoResult ReadFromASIC(int address, unsigned char *value)
     return hr;
 }
 
-PlexoResult ReadFromASIC_Heron(int address, char *value)
+PLEXO_API PlexoResult ReadFromASIC_Heron(int address, char *value)
 {
     if (!value)
         return PLEXO_E_POINTER;
@@ -153,7 +153,7 @@ PlexoResult ReadFromASIC_Heron(int address, char *value)
     return hr;
 }
 
-PlexoResult ReadFromASIC_Egret(int address, short *value)
+PLEXO_API PlexoResult ReadFromASIC_Egret(int address, short *value)
 {
     if (!value)
         return PLEXO_E_POINTER;
@@ -165,7 +165,7 @@ PlexoResult ReadFromASIC_Egret(int address, short *value)
     return hr;
 }
 
-PlexoResult ReadFromASIC_Plover_Heron(int address, char *value)
+PLEXO_API PlexoResult ReadFromASIC_Plover_Heron(int address, char *value)
 {
     if (!value)
         return PLEXO_E_POINTER;
@@ -178,7 +178,7 @@ PlexoResult ReadFromASIC_Plover_Heron(int address, char *value)
     return hr;
 }
 
-PlexoResult SetPloverFocusMode(int mode)
+PLEXO_API PlexoResult SetPloverFocusMode(int mode)
 {
     CameraHandle camera = graphCamera();
     if (!camera)
@@ -191,7 +191,7 @@ PlexoResult SetPloverFocusMode(int mode)
     return hr;
 }
 
-int WriteToSensor(int device, int reg, int value, char byteCount)
+PLEXO_API int WriteToSensor(int device, int reg, int value, char byteCount)
 {
     CameraHandle camera = graphCamera();
     if (!camera)
@@ -201,7 +201,7 @@ int WriteToSensor(int device, int reg, int value, char byteCount)
     return writeSensor(channel, device, reg, value, byteCount);
 }
 
-int ReadFromSensor(int device, int reg, short *value, char byteCount)
+PLEXO_API int ReadFromSensor(int device, int reg, short *value, char byteCount)
 {
     if (!value || byteCount <= 0)
         return 0;

@@ -115,7 +115,7 @@ using namespace plexo;
 
 extern "C" {
 
-PlexoResult WirelessDeviceList(int *present, int *product6003)
+PLEXO_API PlexoResult WirelessDeviceList(int *present, int *product6003)
 {
     if (!present || !product6003)
         return PLEXO_E_POINTER;
@@ -171,7 +171,7 @@ PlexoResult WirelessDeviceList(int *present, int *product6003)
     return hr;
 }
 
-PlexoResult TestFilter(void)
+PLEXO_API PlexoResult TestFilter(void)
 {
     const ReceiverProbe probe = g_receiverProbe ? g_receiverProbe : multicastProbe;
     logLine("After g_pReceiverSetting->SetSourceIP(0xEF080809)!!!");

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-namespace kestrix::capture {
+namespace plexo {
 
 // A frame the store keeps by reference instead of copying it.
 class SharedFrame
@@ -80,4 +80,4 @@ private:
     uint64_t m_taken = 0;
 };
 
-} // namespace kestrix::capture
+} // namespace plexo

@@ -87,7 +87,7 @@ void releaseGraph()
     graph.aviDecompressor = graph.mjpegDecompressor = graph.zoom = graph.grabber = nullptr;
     graph.bus = nullptr;
     graph.zoomTakesAreas = false;
-    kestrix::capture::logTapStats();
+    logTapStats();
     graph.frames.clear();
     setGraphCamera(nullptr);
     graph.format = {};
@@ -109,17 +109,17 @@ PlexoResult buildGraph(const RendererKind &kind, PlexoWindowId layoutWindow)
     graph.renderer = addNew(createCountingRenderer(kind.name), kind.createFail, kind.addFail);
     graph.bus = gst_pipeline_get_bus(GST_PIPELINE(graph.pipeline));
     gst_bus_set_sync_handler(graph.bus, onBusMessage, nullptr, nullptr);
-    graph.mjpegDecompressor = addNew(kestrix::capture::createJpegDecoder(kind.decoderName),
-                                  kind.decoderCreateFail, kind.decoderAddFail);
+    graph.mjpegDecompressor = addNew(createJpegDecoder(kind.decoderName), kind.decoderCreateFail,
+                                     kind.decoderAddFail);
     graph.aviDecompressor = addNew(gst_element_factory_make("videoconvert", "AVI Decompressor"),
-                                "GetFilterComponent AVI Decompressor Fail!!!",
-                                "AddFilter AVI Decompressor Fail!!!");
+                                   "GetFilterComponent AVI Decompressor Fail!!!",
+                                   "AddFilter AVI Decompressor Fail!!!");
     GstElement *tee = gst_element_factory_make("tee", "Smart Tee");
     if (tee)
         g_object_set(tee, "allow-not-linked", TRUE, nullptr);
     graph.smartTee = addNew(tee, "GetFilterComponent Smart Tee Fail!!!",
-                         "AddFilter Smart Tee Fail!!!");
-    graph.zoom = kestrix::capture::createZoomBin("MV Zoom");
+                            "AddFilter Smart Tee Fail!!!");
+    graph.zoom = createZoomBin("MV Zoom");
     if (graph.zoom)
         gst_object_ref_sink(graph.zoom);
     else

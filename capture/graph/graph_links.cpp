@@ -77,7 +77,7 @@ PlexoResult connectFilters(GstElement *a, GstElement *b)
         return PLEXO_S_OK;
     if (!deliversJpeg(a))
         return PLEXO_E_FAIL;
-    GstElement *decoder = kestrix::capture::createJpegDecoder(nullptr);
+    GstElement *decoder = createJpegDecoder(nullptr);
     if (!addToGraph(decoder))
         return PLEXO_E_FAIL;
     if (gst_element_link(a, decoder) && gst_element_link(decoder, b))

@@ -91,7 +91,7 @@ struct MediaGraph {
     std::mutex cameraMutex;
 
     // Filled by the grabber on its streaming thread; has its own locks.
-    kestrix::capture::FrameStore frames;
+    FrameStore frames;
     std::atomic<bool> grabFlag{false};
 
     std::unique_ptr<RecordingBranch> recording; // the recording in progress

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace kestrix::capture {
+namespace plexo {
 namespace {
 
 struct Block {
@@ -175,7 +175,7 @@ gboolean lazyIsSpan(GstMemory *, GstMemory *, gsize *)
 }
 
 } // namespace
-} // namespace kestrix::capture
+} // namespace plexo
 
 struct KestrixLazyJpegAllocator {
     GstAllocator parent;
@@ -193,7 +193,7 @@ static GstMemory *kestrix_lazy_jpeg_alloc(GstAllocator *, gsize, GstAllocationPa
 
 static void kestrix_lazy_jpeg_free(GstAllocator *, GstMemory *memory)
 {
-    delete kestrix::capture::lazyOf(memory);
+    delete plexo::lazyOf(memory);
 }
 
 static void kestrix_lazy_jpeg_allocator_class_init(KestrixLazyJpegAllocatorClass *klass)
@@ -205,7 +205,7 @@ static void kestrix_lazy_jpeg_allocator_class_init(KestrixLazyJpegAllocatorClass
 
 static void kestrix_lazy_jpeg_allocator_init(KestrixLazyJpegAllocator *self)
 {
-    using namespace kestrix::capture;
+    using namespace plexo;
     GstAllocator *allocator = GST_ALLOCATOR_CAST(self);
     allocator->mem_type = "KestrixLazyJpeg";
     allocator->mem_map = lazyMap;
@@ -216,7 +216,7 @@ static void kestrix_lazy_jpeg_allocator_init(KestrixLazyJpegAllocator *self)
     GST_OBJECT_FLAG_SET(allocator, GST_ALLOCATOR_FLAG_CUSTOM_ALLOC);
 }
 
-namespace kestrix::capture {
+namespace plexo {
 
 namespace {
 GstAllocator *lazyAllocator()
@@ -294,4 +294,4 @@ LazyWrite writeLazyJpegBottomUp(GstBuffer *buffer, uint8_t *dest)
                : LazyWrite::Failed;
 }
 
-} // namespace kestrix::capture
+} // namespace plexo

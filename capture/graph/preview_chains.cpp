@@ -61,7 +61,7 @@ void noteZoomLinked()
 PlexoResult insertGrabber(Feeder feeder, PlexoWindowId host)
 {
     MediaGraph &graph = mediaGraph();
-    graph.grabber = kestrix::capture::createGrabber("Sample Grabber", graph.frames);
+    graph.grabber = createGrabber("Sample Grabber", graph.frames);
     if (!graph.grabber) {
         logLine("***** Could not create SampleGrabber (is qedit.dll registered?) *****");
         return PLEXO_E_FAIL;

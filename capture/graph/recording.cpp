@@ -294,7 +294,7 @@ bool buildVideoBranch(RecordingBranch &b, const char *videoCodec)
         b.convert = gst_element_factory_make("videoconvert", "Capture Convert");
         addToGraph(b.convert);
         if (teeCarriesJpeg()) {
-            b.decoder = kestrix::capture::createJpegDecoder("Capture Decoder");
+            b.decoder = createJpegDecoder("Capture Decoder");
             addToGraph(b.decoder);
             linked = gst_element_link_many(b.queue, b.decoder, b.convert, b.codec, nullptr);
         } else {
