@@ -10,7 +10,9 @@
 
 #include <cmath>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -43,12 +45,12 @@ PLEXO_API PlexoResult DigitalZoom(int level)
     if (width <= 0 || height <= 0)
         return PLEXO_E_FAIL;
     if (zoomSetInterpolation(graph.zoom, 1) != 0) {
-        logLine("g_pZoom->put_Interpolation fail !!! ");
+        logAt(logcat::Graph, LogLevel::Error, "g_pZoom->put_Interpolation fail !!! ");
         return PLEXO_E_FAIL;
     }
     const ZoomArea area = zoomAreaFor(level, width, height);
     if (zoomSetArea(graph.zoom, area.left, area.top, area.width, area.height) != 0) {
-        logLine("g_pZoom->PutZoomArea fail !!! ");
+        logAt(logcat::Graph, LogLevel::Error, "g_pZoom->PutZoomArea fail !!! ");
         return PLEXO_E_FAIL;
     }
     return 0;

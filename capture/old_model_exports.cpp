@@ -16,7 +16,9 @@
 #include <fstream>
 #include <thread>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -70,7 +72,8 @@ std::string readOldModelDeviceName(const std::string &file)
         return {};
     const std::string folder = file.substr(0, file.rfind('/'));
     if (!trusted(folder) || !trusted(file)) {
-        logLine("%s: not used, writable by others or not ours", file.c_str());
+        logAt(logcat::Storage, LogLevel::Error, "%s: not used, writable by others or not ours",
+              file.c_str());
         return {};
     }
     std::ifstream in(file);

@@ -11,7 +11,9 @@
 using kestrix::platform::ControlId;
 using kestrix::platform::ControlRange;
 using kestrix::platform::ControlValue;
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -55,8 +57,9 @@ CameraHandle lookUp(const Property &p)
 {
     CameraHandle camera = graphCamera();
     if (!camera)
-        logLine(p.procAmp ? "Query IID_IAMVideoProcAmp interface fail!"
-                          : "Query IID_IAMCameraControl interface fail!");
+        logAt(logcat::Properties, LogLevel::Error,
+              p.procAmp ? "Query IID_IAMVideoProcAmp interface fail!"
+                        : "Query IID_IAMCameraControl interface fail!");
     return camera;
 }
 
@@ -68,7 +71,8 @@ PlexoResult setProperty(const Property &p, int value, int flags)
     const bool automatic = flags == kFlagsAuto;
     const int status = camera->setControl(p.id, ControlValue{value, automatic});
     if (status != 0)
-        logLine("%s", automatic && p.autoFailLine ? p.autoFailLine : p.manualFailLine);
+        logAt(logcat::Properties, LogLevel::Error, "%s",
+              automatic && p.autoFailLine ? p.autoFailLine : p.manualFailLine);
     return propertyResult(status);
 }
 
@@ -82,12 +86,14 @@ PlexoResult queryProperty(const Property &p, int *value, int *minimum, int *maxi
         return PLEXO_E_FAIL;
     ControlRange range;
     if (int status = camera->queryControl(p.id, &range); status != 0) {
-        logLine(p.procAmp ? "g_pProcAmp->GetRange fail" : "g_pCameraControl->GetRange fail");
+        logAt(logcat::Properties, LogLevel::Error,
+              p.procAmp ? "g_pProcAmp->GetRange fail" : "g_pCameraControl->GetRange fail");
         return propertyResult(status);
     }
     ControlValue current;
     if (int status = camera->getControl(p.id, &current); status != 0) {
-        logLine(p.procAmp ? "g_pProcAmp->Get fail" : "g_pCameraControl->Get fail");
+        logAt(logcat::Properties, LogLevel::Error,
+              p.procAmp ? "g_pProcAmp->Get fail" : "g_pCameraControl->Get fail");
         return propertyResult(status);
     }
     *value = current.value;

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <mutex>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 using kestrix::platform::XuQuery;
 using kestrix::platform::XuRequest;
 
@@ -74,9 +76,9 @@ PlexoResult writeExport(Dialect dialect, int address, int value, const char *fai
     std::lock_guard lock(g_registerMutex);
     const PlexoResult hr = writeRegister(channel, dialect, address, value);
     if (hr && failLine) {
-        logLine("%s", failLine);
+        logAt(logcat::Registers, LogLevel::Error, "%s", failLine);
         if (dialect == Dialect::Heron || dialect == Dialect::Egret)
-            logLine("hr= 0x%.8X", unsigned(hr));
+            logAt(logcat::Registers, LogLevel::Error, "hr= 0x%.8X", unsigned(hr));
     }
     return hr;
 }
@@ -89,14 +91,14 @@ PlexoResult readExport(Dialect dialect, int address, uint16_t *value, bool *got,
     *got = false;
     CameraHandle camera = graphCamera();
     if (!camera) {
-        logLine("g_pSrcFilter == NULL");
+        logAt(logcat::Registers, LogLevel::Error, "g_pSrcFilter == NULL");
         return 0;
     }
     CameraChannel channel(*camera);
     std::lock_guard lock(g_registerMutex);
     const PlexoResult hr = readRegister(channel, dialect, address, value);
     if (hr && failLine)
-        logLine("%s", failLine);
+        logAt(logcat::Registers, LogLevel::Error, "%s", failLine);
     *got = hr == 0;
     return hr;
 }
@@ -187,7 +189,7 @@ PLEXO_API PlexoResult SetPloverFocusMode(int mode)
     std::lock_guard lock(g_registerMutex);
     const PlexoResult hr = setPloverFocusMode(channel, mode);
     if (hr)
-        logLine("g_pKsControl1->ksProperty fail !!!");
+        logAt(logcat::Registers, LogLevel::Error, "g_pKsControl1->ksProperty fail !!!");
     return hr;
 }
 

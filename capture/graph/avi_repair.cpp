@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -161,7 +163,8 @@ PlexoResult repairAviFile(const std::string &path, bool ownClosedFile)
         result = rewrite(fd, uint64_t(st.st_size));
     close(fd);
     if (result != PLEXO_S_OK)
-        logLine("RepairVideoFile %s: hr = 0x%.8X", path.c_str(), unsigned(result));
+        logAt(logcat::Recording, LogLevel::Error, "RepairVideoFile %s: hr = 0x%.8X", path.c_str(),
+              unsigned(result));
     return result;
 }
 

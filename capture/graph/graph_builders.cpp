@@ -17,7 +17,9 @@
 
 #include <gst/gst.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -56,11 +58,11 @@ const RendererKind kVmr7 = {"Video Mixing Renderer 7",
 GstElement *addNew(GstElement *element, const char *createFail, const char *addFail)
 {
     if (!element) {
-        logLine("%s", createFail);
+        logAt(logcat::Graph, LogLevel::Error, "%s", createFail);
         return nullptr;
     }
     if (!addToGraph(element)) {
-        logLine("%s", addFail);
+        logAt(logcat::Graph, LogLevel::Error, "%s", addFail);
         gst_object_unref(gst_object_ref_sink(element));
         return nullptr;
     }
@@ -102,7 +104,7 @@ PlexoResult buildGraph(const RendererKind &kind, PlexoWindowId layoutWindow)
     graph.layoutWindow = layoutWindow;
     graph.pipeline = gst_pipeline_new("Filter Graph");
     if (!graph.pipeline) {
-        logLine("CoCreateInstance CLSID_FilterGraph Fail!!!");
+        logAt(logcat::Graph, LogLevel::Error, "CoCreateInstance CLSID_FilterGraph Fail!!!");
         return PLEXO_E_FAIL;
     }
     graph.rendererName = kind.name;
@@ -123,19 +125,20 @@ PlexoResult buildGraph(const RendererKind &kind, PlexoWindowId layoutWindow)
     if (graph.zoom)
         gst_object_ref_sink(graph.zoom);
     else
-        logLine("CoCreateInstance CLSID_MVZoom Fail!!!");
+        logAt(logcat::Graph, LogLevel::Error, "CoCreateInstance CLSID_MVZoom Fail!!!");
 
     PlexoResult result = PLEXO_S_OK;
     auto camera = findCaptureDevice(kestrix::platform::bus(), &result);
     if (!camera) {
-        logLine("DetectCaptureDevice fail (InitializePreviewVideo)");
+        logAt(logcat::Graph, LogLevel::Error, "DetectCaptureDevice fail (InitializePreviewVideo)");
         return result != PLEXO_S_OK ? result : PLEXO_E_FAIL;
     }
     const auto formats = camera->formats();
     setGraphCamera(std::move(camera));
     const int first = firstUsableFormat(formats);
     if (first < 0 || applySourceFormat(formats[first], nativeRate(formats[first])) != PLEXO_S_OK) {
-        logLine("AddFilter fail (InitializePreviewVideo) in GetDirectXObject");
+        logAt(logcat::Graph, LogLevel::Error,
+              "AddFilter fail (InitializePreviewVideo) in GetDirectXObject");
         return PLEXO_E_FAIL;
     }
     return PLEXO_S_OK;
@@ -156,17 +159,17 @@ PLEXO_API PlexoResult GetDirectXObject(PlexoWindowId notifyWindow, PlexoWindowId
 PLEXO_API PlexoResult GetDirectXObject_VMR9(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow)
 {
     (void)notifyWindow;
-    logLine("Enter GetDirectXObject_VMR9 !!!");
+    logAt(logcat::Graph, LogLevel::Debug, "Enter GetDirectXObject_VMR9 !!!");
     const PlexoResult result = plexo::buildGraph(plexo::kVmr9, layoutWindow);
     if (result == PLEXO_S_OK)
-        logLine("Enter GetDirectXObject_VMR9  End !!!");
+        logAt(logcat::Graph, LogLevel::Debug, "Enter GetDirectXObject_VMR9  End !!!");
     return result;
 }
 
 PLEXO_API PlexoResult GetDirectXObject_VMR7(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow)
 {
     (void)notifyWindow;
-    logLine("Enter GetDirectXObject_VMR7 !!!");
+    logAt(logcat::Graph, LogLevel::Debug, "Enter GetDirectXObject_VMR7 !!!");
     return plexo::buildGraph(plexo::kVmr7, layoutWindow);
 }
 
@@ -228,7 +231,7 @@ PLEXO_API PlexoResult BreakPinConnection(void)
                                                          : gst_pad_unlink(peer, pad);
                 last = ok ? PLEXO_S_OK : PLEXO_E_FAIL;
                 if (!ok)
-                    logLine("%s", entry.failure);
+                    logAt(logcat::Graph, LogLevel::Error, "%s", entry.failure);
                 gst_object_unref(peer);
             }
             gst_object_unref(pad);

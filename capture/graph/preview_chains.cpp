@@ -13,7 +13,9 @@
 
 #include <cstring>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -38,7 +40,7 @@ bool link(GstElement *a, GstElement *b, const char *aName, const char *bName, Pl
 {
     *result = connectFilters(a, b);
     if (*result != PLEXO_S_OK)
-        logLine("ConnectFiltersEx fail (%s, %s)", aName, bName);
+        logAt(logcat::Graph, LogLevel::Error, "ConnectFiltersEx fail (%s, %s)", aName, bName);
     return *result == PLEXO_S_OK;
 }
 
@@ -46,7 +48,7 @@ void addZoom()
 {
     MediaGraph &graph = mediaGraph();
     if (!graph.zoom || !addToGraph(graph.zoom))
-        logLine("g_pGraph->AddFilter g_pMVZOOM fail !!!");
+        logAt(logcat::Graph, LogLevel::Error, "g_pGraph->AddFilter g_pMVZOOM fail !!!");
 }
 
 void noteZoomLinked()
@@ -54,7 +56,7 @@ void noteZoomLinked()
     MediaGraph &graph = mediaGraph();
     graph.zoomTakesAreas = graph.zoom != nullptr;
     if (!graph.zoomTakesAreas)
-        logLine("QueryInterface IID_IMVZoom fail !!!");
+        logAt(logcat::Graph, LogLevel::Error, "QueryInterface IID_IMVZoom fail !!!");
 }
 
 // Grabber step: feeder → grabber → renderer; returns 0 or the failing error.
@@ -63,11 +65,12 @@ PlexoResult insertGrabber(Feeder feeder, PlexoWindowId host)
     MediaGraph &graph = mediaGraph();
     graph.grabber = createGrabber("Sample Grabber", graph.frames);
     if (!graph.grabber) {
-        logLine("***** Could not create SampleGrabber (is qedit.dll registered?) *****");
+        logAt(logcat::Graph, LogLevel::Error,
+              "***** Could not create SampleGrabber (is qedit.dll registered?) *****");
         return PLEXO_E_FAIL;
     }
     if (!addToGraph(graph.grabber)) {
-        logLine("***** Could not put sample grabber in graph! *****");
+        logAt(logcat::Graph, LogLevel::Error, "***** Could not put sample grabber in graph! *****");
         gst_object_unref(gst_object_ref_sink(graph.grabber));
         graph.grabber = nullptr;
         return PLEXO_E_FAIL;
@@ -77,22 +80,26 @@ PlexoResult insertGrabber(Feeder feeder, PlexoWindowId host)
     case Feeder::SmartTee:
         result = connectTeeOutput(1, graph.grabber);
         if (result != PLEXO_S_OK)
-            logLine("***** ConnectFilters (g_pSmartTee <-> pGrabBase) fail! *****");
+            logAt(logcat::Graph, LogLevel::Error,
+                  "***** ConnectFilters (g_pSmartTee <-> pGrabBase) fail! *****");
         break;
     case Feeder::MjpegDecompressor:
         result = connectFilters(graph.mjpegDecompressor, graph.grabber);
         if (result != PLEXO_S_OK)
-            logLine("***** ConnectFilters (g_pMjpegDecompressor <-> pGrabBase) fail! *****");
+            logAt(logcat::Graph, LogLevel::Error,
+                  "***** ConnectFilters (g_pMjpegDecompressor <-> pGrabBase) fail! *****");
         break;
     case Feeder::AviDecompressor:
         result = connectFilters(graph.aviDecompressor, graph.grabber);
         if (result != PLEXO_S_OK)
-            logLine("***** ConnectFilters (g_pAVIDecompressor <-> pGrabBase) fail! *****");
+            logAt(logcat::Graph, LogLevel::Error,
+                  "***** ConnectFilters (g_pAVIDecompressor <-> pGrabBase) fail! *****");
         break;
     case Feeder::Zoom:
         result = connectFilters(graph.zoom, graph.grabber);
         if (result != PLEXO_S_OK)
-            logLine("***** ConnectFilters (g_pMVZOOM <-> pGrabBase) fail! *****");
+            logAt(logcat::Graph, LogLevel::Error,
+                  "***** ConnectFilters (g_pMVZOOM <-> pGrabBase) fail! *****");
         break;
     }
     if (result != PLEXO_S_OK)
@@ -100,11 +107,12 @@ PlexoResult insertGrabber(Feeder feeder, PlexoWindowId host)
     useWindowRenderer(host);
     result = connectFilters(graph.grabber, graph.renderer);
     if (result != PLEXO_S_OK) {
-        logLine("***** ConnectFiltersEx (pGrabBase <-> g_pVMR) fail! *****");
+        logAt(logcat::Graph, LogLevel::Error,
+              "***** ConnectFiltersEx (pGrabBase <-> g_pVMR) fail! *****");
         if (feeder == Feeder::SmartTee)
-            logLine("dll: hrAbort = 0x%.8X", unsigned(result));
+            logAt(logcat::Graph, LogLevel::Error, "dll: hrAbort = 0x%.8X", unsigned(result));
         else if (feeder == Feeder::Zoom)
-            logLine("hr= 0x%.8X", unsigned(result));
+            logAt(logcat::Graph, LogLevel::Error, "hr= 0x%.8X", unsigned(result));
         return result;
     }
     graph.frames.clear();
@@ -113,7 +121,7 @@ PlexoResult insertGrabber(Feeder feeder, PlexoWindowId host)
 
 PlexoResult grabberFailed(PlexoResult result, const char *line)
 {
-    logLine("%s", line);
+    logAt(logcat::Graph, LogLevel::Error, "%s", line);
     return result;
 }
 
@@ -167,7 +175,8 @@ PlexoResult decodeAfterTee(bool mjpg, int tag, PlexoWindowId host)
         return r;
     r = connectTeeOutput(1, decoderFor(mjpg));
     if (r != PLEXO_S_OK) {
-        logLine("ConnectFiltersEx fail (g_pSmartTee, %s)", decoderName(mjpg));
+        logAt(logcat::Graph, LogLevel::Error, "ConnectFiltersEx fail (g_pSmartTee, %s)",
+              decoderName(mjpg));
         return r;
     }
     if ((r = insertGrabber(decoderFeeder(mjpg), host)) != PLEXO_S_OK)
@@ -258,7 +267,8 @@ PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat_Simple(int formatIn
     if (!link(graph.source, graph.smartTee, "g_pSrcFilter", "g_pSmartTee", &r))
         return r;
     if ((r = connectTeeOutput(1, decoderFor(mjpg))) != PLEXO_S_OK) {
-        logLine("ConnectFiltersEx fail (g_pSmartTee, %s)", decoderName(mjpg));
+        logAt(logcat::Graph, LogLevel::Error, "ConnectFiltersEx fail (g_pSmartTee, %s)",
+              decoderName(mjpg));
         return r;
     }
     if (!link(decoderFor(mjpg), graph.zoom, decoderName(mjpg), "g_pMVZOOM", &r))
@@ -275,7 +285,8 @@ PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat_Advance(int formatI
 {
     MediaGraph &graph = mediaGraph();
     std::lock_guard lock(graph.mutex);
-    logLine("Enter InitializePreviewVideo_SetStreamFormat_Advance !!!");
+    logAt(logcat::Graph, LogLevel::Debug,
+          "Enter InitializePreviewVideo_SetStreamFormat_Advance !!!");
     if (!graph.chainPending)
         return PLEXO_S_OK;
     selectStreamFormat(formatIndex, fps, true, false);
@@ -284,7 +295,8 @@ PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat_Advance(int formatI
     if (!link(graph.source, graph.smartTee, "g_pSrcFilter", "g_pSmartTee", &r))
         return r;
     if ((r = connectTeeOutput(1, decoderFor(mjpg))) != PLEXO_S_OK) {
-        logLine("ConnectFiltersEx fail (g_pSmartTee, %s)", decoderName(mjpg));
+        logAt(logcat::Graph, LogLevel::Error, "ConnectFiltersEx fail (g_pSmartTee, %s)",
+              decoderName(mjpg));
         return r;
     }
     if (useZoom) {

@@ -9,7 +9,9 @@
 
 #include <gst/gst.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -151,7 +153,7 @@ PLEXO_API void GetFrameRate(int *frames)
     if (!frames)
         return;
     if (!graph.renderer) {
-        logLine("QueryInterface IID_IQualProp fail !!!!");
+        logAt(logcat::Graph, LogLevel::Error, "QueryInterface IID_IQualProp fail !!!!");
         *frames = 0;
         return;
     }
@@ -193,7 +195,7 @@ PLEXO_API PlexoResult OnHandleGraphEvent(void)
         return PLEXO_E_POINTER;
     PlexoResult remembered = recordingFileProblem();
     if (remembered != PLEXO_S_OK) {
-        logLine("hr = 0x%.8X", unsigned(remembered));
+        logAt(logcat::Graph, LogLevel::Error, "hr = 0x%.8X", unsigned(remembered));
         finaliseRecording(); // what was written before stays with the old file
     }
     while (GstMessage *message = gst_bus_pop_filtered(
@@ -212,7 +214,8 @@ PLEXO_API PlexoResult OnHandleGraphEvent(void)
             // follow it through the branch only echo it.
             if (!deviceLost && !(recording && remembered != PLEXO_S_OK))
                 remembered = resultForError(error);
-            logLine("hr = 0x%.8X", unsigned(deviceLost ? 0 : resultForError(error)));
+            logAt(logcat::Graph, LogLevel::Error, "hr = 0x%.8X",
+                  unsigned(deviceLost ? 0 : resultForError(error)));
             g_clear_error(&error);
             if (recording)
                 noteRecordingFailureReported();
@@ -226,7 +229,7 @@ PLEXO_API PlexoResult OnHandleGraphEvent(void)
         gst_message_unref(message);
     }
     if (remembered == PLEXO_S_OK && recordingBranchBroken()) {
-        logLine("hr = 0x%.8X", unsigned(PLEXO_E_FAIL));
+        logAt(logcat::Graph, LogLevel::Error, "hr = 0x%.8X", unsigned(PLEXO_E_FAIL));
         remembered = PLEXO_E_FAIL;
         noteRecordingFailureReported();
         finaliseRecording();

@@ -29,7 +29,9 @@
 #include <thread>
 #include <vector>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -241,7 +243,7 @@ std::unique_ptr<RecordingBranch> makeBranch(const std::string &path)
     b->sink = gst_element_factory_make("filesink", "File Writer");
     b->queue = gst_element_factory_make("queue", "Capture Queue");
     if (!b->mux || !b->sink || !b->queue) {
-        logLine("***** SetOutputFileName fail! *****");
+        logAt(logcat::Recording, LogLevel::Error, "***** SetOutputFileName fail! *****");
         for (GstElement *e : {b->mux, b->sink, b->queue})
             if (e)
                 gst_object_unref(gst_object_ref_sink(e));
@@ -271,9 +273,9 @@ bool buildVideoBranch(RecordingBranch &b, const char *videoCodec)
         if (!compressor.automatic || !teeCarriesJpeg())
             b.codec = makeCompressor(compressor, "Video Codec");
         if (!b.codec && !compressor.automatic)
-            logLine("***** Get Video Codec Filter fail! *****");
+            logAt(logcat::Recording, LogLevel::Error, "***** Get Video Codec Filter fail! *****");
     } else if (videoCodec) {
-        logLine("***** Get Video Codec Filter fail! *****");
+        logAt(logcat::Recording, LogLevel::Error, "***** Get Video Codec Filter fail! *****");
     }
     // The multiplexer's video input, asked for by name (a plain link can take an audio input).
     GstPad *muxVideo = gst_element_request_pad_simple(b.mux, "video_%u");
@@ -283,7 +285,7 @@ bool buildVideoBranch(RecordingBranch &b, const char *videoCodec)
     bool linked = true;
     if (b.codec) {
         if (!addToGraph(b.codec)) {
-            logLine("***** Add Video Codec Filter fail! *****");
+            logAt(logcat::Recording, LogLevel::Error, "***** Add Video Codec Filter fail! *****");
             gst_object_unref(gst_object_ref_sink(b.codec));
             b.codec = nullptr;
             if (muxVideo)
@@ -301,7 +303,8 @@ bool buildVideoBranch(RecordingBranch &b, const char *videoCodec)
             linked = gst_element_link_many(b.queue, b.convert, b.codec, nullptr);
         }
         if (!linked)
-            logLine("***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
+            logAt(logcat::Recording, LogLevel::Error,
+                  "***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
         last = b.codec;
     }
     if (linked) {
@@ -309,8 +312,9 @@ bool buildVideoBranch(RecordingBranch &b, const char *videoCodec)
         linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
         gst_object_unref(lastSrc);
         if (!linked)
-            logLine(b.codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
-                            : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+            logAt(logcat::Recording, LogLevel::Error,
+                  b.codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
+                          : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
     }
     if (muxVideo)
         gst_object_unref(muxVideo);
@@ -328,8 +332,8 @@ bool buildAudioBranch(RecordingBranch &b, const char *audioDevice)
         return false;
     }
     b.audioCodec = createCompressor(CompressorKind::Audio, "GSM 6.10", "Audio Codec");
-    if (!b.audioCodec)
-        logLine("***** Get Audio Codec Filter fail! *****"); // recorded uncompressed
+    if (!b.audioCodec) // recorded uncompressed
+        logAt(logcat::Recording, LogLevel::Error, "***** Get Audio Codec Filter fail! *****");
     b.audioQueue = gst_element_factory_make("queue", "Audio Queue");
     b.audioConvert = gst_element_factory_make("audioconvert", nullptr);
     b.audioResample = gst_element_factory_make("audioresample", nullptr);
@@ -343,14 +347,16 @@ bool buildAudioBranch(RecordingBranch &b, const char *audioDevice)
         addToGraph(b.audioCodec);
         audioLinked = audioLinked && gst_element_link(b.audioResample, b.audioCodec);
         if (!audioLinked)
-            logLine("***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
+            logAt(logcat::Recording, LogLevel::Error,
+                  "***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
         audioLast = b.audioCodec;
     }
     GstPad *muxAudio = gst_element_request_pad_simple(b.mux, "audio_%u");
     GstPad *convertSrc = gst_element_get_static_pad(audioLast, "src");
     audioLinked = audioLinked && muxAudio && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
     if (!audioLinked && b.audioCodec)
-        logLine("***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
+        logAt(logcat::Recording, LogLevel::Error,
+              "***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
     gst_object_unref(convertSrc);
     if (muxAudio)
         gst_object_unref(muxAudio);
@@ -388,7 +394,8 @@ bool runBranch(RecordingBranch &b, Variant variant)
         if (e)
             gst_element_sync_state_with_parent(e);
     if (connectTeeOutput(0, b.queue) != PLEXO_S_OK) {
-        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+        logAt(logcat::Recording, LogLevel::Error,
+              "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
         return false;
     }
     if (b.audioSource)
@@ -406,7 +413,8 @@ bool runBranch(RecordingBranch &b, Variant variant)
         w.closed.wait_for(closeLock, kStartCheck,
                           [&w] { return w.branchFailed || w.branchBroken || w.branchFlowing; });
     if (w.branchFailed || w.branchBroken) {
-        logLine("***** Connect g_pVideoCodec <-> g_pAviMux fail! *****");
+        logAt(logcat::Recording, LogLevel::Error,
+              "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****");
         return false;
     }
     return true;
@@ -422,13 +430,13 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     // A longer path would be cut short: a file under a name nobody asked for.
     const size_t length = wcslen(file);
     if (length == 0 || length > kMaxPathCharacters) {
-        logLine("***** SetOutputFileName fail! *****");
+        logAt(logcat::Recording, LogLevel::Error, "***** SetOutputFileName fail! *****");
         return PLEXO_E_INVALIDARG;
     }
     finaliseRecording();
     // Without a chain from the camera into the Smart Tee nothing would reach the file.
     if (!graph.pipeline || !graph.smartTee || !teeIsFed()) {
-        logLine("***** SetOutputFileName fail! *****");
+        logAt(logcat::Recording, LogLevel::Error, "***** SetOutputFileName fail! *****");
         return PLEXO_E_FAIL;
     }
     RecordingWatch &w = watch();
@@ -506,7 +514,8 @@ void finaliseRecording()
     removeIfEmpty(b->path, b->inode); // a disk full from the start: nothing to keep
     // A full disk or a stalled writer leaves the headers unfinished: mend them.
     if (!closedCleanly && !repairAvi(b->path))
-        logLine("recording: %s could not be made playable", b->path.c_str());
+        logAt(logcat::Recording, LogLevel::Error, "recording: %s could not be made playable",
+              b->path.c_str());
 }
 
 void noteRecordingError(GstMessage *message)
@@ -585,7 +594,8 @@ PLEXO_API PlexoResult StartRecordVideo(void)
         std::lock_guard lock(graph.mutex);
         b = graph.recording.get();
         if (!b) {
-            logLine("pInPin1 QueryInterface IID_IAMStreamControl fail !!! ");
+            logAt(logcat::Recording, LogLevel::Error,
+                  "pInPin1 QueryInterface IID_IAMStreamControl fail !!! ");
             return PLEXO_E_FAIL;
         }
         b->videoGate.startAt = 0;

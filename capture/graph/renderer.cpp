@@ -15,7 +15,9 @@
 #include <cstdlib>
 #include <mutex>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -170,14 +172,14 @@ void bindVideoWindow(PlexoWindowId host, PlexoWindowId layout, bool logFailures)
     if (!video().sink) {
         // Without a window sink there is no video window to bind.
         if (logFailures)
-            logLine("QueryInterface->IID_IVideoWindow Fail!!!");
+            logAt(logcat::Graph, LogLevel::Error, "QueryInterface->IID_IVideoWindow Fail!!!");
         return;
     }
     video().host = host;
     int width = 0, height = 0;
     if (!windowSize(Window(layout ? layout : host), &width, &height)) {
         if (logFailures)
-            logLine("g_pVideoWindow SetWindowPosition Fail!!!");
+            logAt(logcat::Graph, LogLevel::Error, "g_pVideoWindow SetWindowPosition Fail!!!");
         width = graph.format.width;
         height = graph.format.height;
     }

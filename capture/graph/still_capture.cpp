@@ -4,7 +4,9 @@
 #include "graph_state.h"
 #include "platform/log.h"
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 extern "C" {
 
@@ -39,7 +41,7 @@ PLEXO_API PlexoResult StopGrabImage(void)
 
 PLEXO_API PlexoResult OnCaptureBitmap(void)
 {
-    logLine("Enter OnCaptureBitmap !!!!");
+    logAt(logcat::Still, LogLevel::Debug, "Enter OnCaptureBitmap !!!!");
     return PLEXO_S_OK;
 }
 

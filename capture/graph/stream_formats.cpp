@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 using kestrix::platform::VideoFormat;
 
 namespace plexo {
@@ -62,8 +64,9 @@ int firstUsableFormat(const std::vector<VideoFormat> &formats)
                 first = int(i);
         } else if (ignored.find(formats[i].fourcc) == std::string::npos) {
             ignored += formats[i].fourcc + " ";
-            logLine("format %s listed by the camera is not supported, ignored",
-                    formats[i].fourcc.c_str());
+            logAt(logcat::Graph, LogLevel::Warning,
+                  "format %s listed by the camera is not supported, ignored",
+                  formats[i].fourcc.c_str());
         }
     }
     return first;
@@ -85,8 +88,8 @@ int nearestOfferedRate(const VideoFormat &format, int fps)
     if (best == 0)
         return fps;
     if (best != fps)
-        logLine("frame rate %d fps not offered by %s, using %d fps", fps,
-                resolutionString(format).c_str(), best);
+        logAt(logcat::Graph, LogLevel::Warning, "frame rate %d fps not offered by %s, using %d fps",
+              fps, resolutionString(format).c_str(), best);
     return best;
 }
 
@@ -109,8 +112,8 @@ void ensureSourceKind(bool mjpeg)
     }
     if (!chosen)
         return;
-    logLine("stream format %s for a chain decoding %s", resolutionString(*chosen).c_str(),
-            mjpeg ? "MJPEG" : "raw video");
+    logAt(logcat::Graph, LogLevel::Info, "stream format %s for a chain decoding %s",
+          resolutionString(*chosen).c_str(), mjpeg ? "MJPEG" : "raw video");
     applySourceFormat(*chosen, nativeRate(*chosen));
 }
 
@@ -173,33 +176,33 @@ PlexoResult selectStreamFormat(int formatIndex, int fps, bool zeroSizeRetry, boo
 {
     MediaGraph &graph = mediaGraph();
     if (!graph.camera) {
-        logLine("IID_IAMStreamConfig->FindInterface fail");
+        logAt(logcat::Graph, LogLevel::Error, "IID_IAMStreamConfig->FindInterface fail");
         return PLEXO_E_FAIL;
     }
     const std::vector<VideoFormat> formats = graph.camera->formats();
     if (formats.empty()) {
-        logLine("g_pConfig->GetNumberOfCapabilities fail");
+        logAt(logcat::Graph, LogLevel::Error, "g_pConfig->GetNumberOfCapabilities fail");
         return PLEXO_E_FAIL;
     }
     const int count = int(formats.size());
     bool readOk = formatIndex >= 0 && formatIndex < count;
     if (!readOk)
-        logLine("g_pConfig->GetStreamCaps fail");
+        logAt(logcat::Graph, LogLevel::Error, "g_pConfig->GetStreamCaps fail");
     VideoFormat format = formats[readOk ? formatIndex : 0];
     if (zeroSizeRetry && (format.width == 0 || format.height == 0)) {
         const int retry = 2 * formatIndex;
         readOk = retry >= 0 && retry < count;
         if (!readOk)
-            logLine("g_pConfig->GetStreamCaps fail");
+            logAt(logcat::Graph, LogLevel::Error, "g_pConfig->GetStreamCaps fail");
         format = formats[readOk ? retry : 0];
-        logLine("New Format :: %s,%dx%d", format.fourcc.c_str(), format.width,
-                format.height < 0 ? -format.height : format.height);
+        logAt(logcat::Graph, LogLevel::Info, "New Format :: %s,%dx%d", format.fourcc.c_str(),
+              format.width, format.height < 0 ? -format.height : format.height);
     }
     if (!isUsableFormat(format)) {
         // The source keeps the format it has: one the chains can decode.
-        logLine("g_pConfig->SetFormat fail");
+        logAt(logcat::Graph, LogLevel::Error, "g_pConfig->SetFormat fail");
         if (logHr)
-            logLine("hr = 0x%.8X", unsigned(PLEXO_E_FAIL));
+            logAt(logcat::Graph, LogLevel::Error, "hr = 0x%.8X", unsigned(PLEXO_E_FAIL));
         return PLEXO_E_FAIL;
     }
     graph.format.width = format.width;
@@ -208,15 +211,15 @@ PlexoResult selectStreamFormat(int formatIndex, int fps, bool zeroSizeRetry, boo
     if (fps != 100) {
         const long long frameTime = frameTimeFor(fps, 0);
         if (!readOk)
-            logLine("pdvi->AvgTimePerFrame fail");
+            logAt(logcat::Graph, LogLevel::Error, "pdvi->AvgTimePerFrame fail");
         if (frameTime > 0)
             rate = nearestOfferedRate(format, int((10000000LL + frameTime / 2) / frameTime));
     }
     const PlexoResult result = applySourceFormat(format, rate);
     if (result != PLEXO_S_OK) {
-        logLine("g_pConfig->SetFormat fail");
+        logAt(logcat::Graph, LogLevel::Error, "g_pConfig->SetFormat fail");
         if (logHr)
-            logLine("hr = 0x%.8X", unsigned(result));
+            logAt(logcat::Graph, LogLevel::Error, "hr = 0x%.8X", unsigned(result));
     }
     return result;
 }
@@ -237,7 +240,7 @@ PLEXO_API PlexoResult SetStreamFormat(int formatIndex, int fps)
         if (pad)
             gst_object_unref(pad);
         if (linked) {
-            logLine("g_pConfig->SetFormat fail");
+            logAt(logcat::Graph, LogLevel::Error, "g_pConfig->SetFormat fail");
             return PlexoResult(0x80040224); // not stopped: the chain holds the format
         }
     }
