@@ -287,6 +287,14 @@ Korea, Taiwan)</source>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>هل أنت متأكد من أنك تريد إعادة ضبط الكاميرا على إعدادات المصنع؟</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>بدون ضغط: إطارات MJPEG من الكاميرا كما هي (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>غير مضغوط (حوالي %1 في الدقيقة بدقة %2، %3 إطار/ث)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

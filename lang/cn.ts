@@ -287,6 +287,14 @@ Korea, Taiwan)</source>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>确定要将摄像机恢复为出厂设置吗？</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>不压缩：直接保存摄像头的 MJPEG 画面 (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>未压缩 (每分钟约 %1，%2，%3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

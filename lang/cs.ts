@@ -287,6 +287,14 @@ Korea, Tchaj-wan)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Opravdu chcete obnovit tovární nastavení kamery?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Bez komprese: snímky MJPEG z kamery beze změny (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Nekomprimované (asi %1 za minutu při %2, %3 snímků/s)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

@@ -287,6 +287,14 @@ Korea, Taiwan)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Er du sikker på, at du vil nulstille kameraet til fabriksindstillingerne?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Ingen komprimering: kameraets MJPEG-billeder, som de kommer (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Ukomprimeret (ca. %1 pr. minut ved %2, %3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

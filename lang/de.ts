@@ -287,6 +287,14 @@ Korea, Taiwan)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Möchten Sie die Kamera wirklich auf die Werkseinstellungen zurücksetzen?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Keine Komprimierung: die MJPEG-Bilder der Kamera unverändert (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Unkomprimiert (etwa %1 pro Minute bei %2, %3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

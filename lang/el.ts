@@ -287,6 +287,14 @@ Korea, Taiwan)</source>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Θέλετε σίγουρα να επαναφέρετε την κάμερα στις εργοστασιακές ρυθμίσεις;</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Χωρίς συμπίεση: τα καρέ MJPEG της κάμερας όπως έρχονται (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Ασυμπίεστο (περίπου %1 ανά λεπτό σε %2, %3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

@@ -287,6 +287,14 @@ Corea, Taiwán)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>¿Seguro que desea restablecer la cámara a los valores de fábrica?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Sin compresión: las imágenes MJPEG de la cámara tal como llegan (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Sin comprimir (unos %1 por minuto a %2, %3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

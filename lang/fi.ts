@@ -287,6 +287,14 @@ Korea, Taiwan)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Haluatko varmasti palauttaa kameran tehdasasetukset?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Ei pakkausta: kameran MJPEG-kuvat sellaisinaan (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Pakkaamaton (noin %1 minuutissa, %2, %3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

@@ -287,6 +287,14 @@ Corée, Taïwan)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Voulez-vous vraiment rétablir les réglages d&apos;usine de la caméra ?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Sans compression : les images MJPEG de la caméra telles quelles (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Non compressé (environ %1 par minute en %2, %3 i/s)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

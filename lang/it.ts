@@ -287,6 +287,14 @@ Corea, Taiwan)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Ripristinare davvero le impostazioni di fabbrica della fotocamera?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Nessuna compressione: i fotogrammi MJPEG della fotocamera così come arrivano (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Non compresso (circa %1 al minuto a %2, %3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

@@ -287,6 +287,14 @@ Korea, Taiwan)</source>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>カメラを工場出荷時の設定に戻しますか？</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>圧縮なし：カメラの MJPEG フレームをそのまま記録 (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>非圧縮 (1 分あたり約 %1、%2、%3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

@@ -287,6 +287,14 @@ Korea, Taiwan)</source>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>카메라를 공장 초기화하시겠습니까?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>압축 안 함: 카메라의 MJPEG 프레임을 그대로 저장 (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>비압축 (1분당 약 %1, %2, %3fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

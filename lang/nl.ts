@@ -287,6 +287,14 @@ Korea, Taiwan)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Weet u zeker dat u de camera wilt terugzetten naar de fabrieksinstellingen?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Geen compressie: de MJPEG-beelden van de camera zoals ze binnenkomen (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Ongecomprimeerd (ongeveer %1 per minuut bij %2, %3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

@@ -287,6 +287,14 @@ Korea, Tajwan)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Czy na pewno przywrócić ustawienia fabryczne kamery?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Bez kompresji: klatki MJPEG z kamery bez zmian (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Nieskompresowane (około %1 na minutę przy %2, %3 kl./s)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

@@ -287,6 +287,14 @@ Coreia, Taiwan)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Tem a certeza de que pretende repor as definições de fábrica da câmara?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Sem compressão: as imagens MJPEG da câmara tal como chegam (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Não comprimido (cerca de %1 por minuto a %2, %3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

@@ -287,6 +287,14 @@ Korea, Taiwan)</source>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Сбросить камеру к заводским настройкам?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Без сжатия: кадры MJPEG камеры как есть (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Несжатое видео (около %1 в минуту при %2, %3 кадр/с)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

@@ -287,6 +287,14 @@ Korea, Taiwan)</translation>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>Vill du verkligen återställa kameran till fabriksinställningarna?</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>Ingen komprimering: kamerans MJPEG-bilder som de kommer (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>Okomprimerat (cirka %1 per minut vid %2, %3 bilder/s)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

@@ -287,6 +287,14 @@ Korea, Taiwan)</source>
         <source>Are you sure you want to execute factory reset on machine?</source>
         <translation>確定要將攝影機恢復為原廠設定嗎？</translation>
     </message>
+    <message>
+        <source>No compression: the camera&apos;s MJPEG frames as sent (%1)</source>
+        <translation>不壓縮：直接儲存攝影機的 MJPEG 畫面 (%1)</translation>
+    </message>
+    <message>
+        <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
+        <translation>未壓縮 (每分鐘約 %1，%2，%3 fps)</translation>
+    </message>
 </context>
 <context>
     <name>PaintForm</name>

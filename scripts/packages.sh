@@ -8,7 +8,7 @@ BUILD_PACKAGES=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   libopencv-videoio-dev libusb-1.0-0-dev libcairo2-dev libasound2-dev
-  libturbojpeg0-dev libjpeg62-turbo-dev libx11-dev gstreamer1.0-x gstreamer1.0-alsa
+  libturbojpeg0-dev libjpeg62-turbo-dev libyuv-dev libx11-dev gstreamer1.0-x gstreamer1.0-alsa
   fonts-liberation fonts-nanum xdg-utils
 )
 

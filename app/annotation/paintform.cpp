@@ -260,18 +260,29 @@ void PaintForm::UpdateOffset(int x, int y)
 
 void PaintForm::GetSceneContent(QImage &image)
 {
-    const QRectF rect = m_scene->sceneRect();
-    // Painting into premultiplied pixels is several times faster; the callers get ARGB32.
-    QImage content(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    content.fill(Qt::transparent);
+    const QSize size = m_scene->sceneRect().size().toSize();
+    // At camera sizes a fresh image costs more in page faults than the render itself:
+    // the last one is painted again once no caller holds it any more.
+    image = QImage();
+    if (size.isEmpty()) {
+        m_sceneImage = QImage();
+        return;
+    }
+    if (m_sceneImage.size() != size || !m_sceneImage.isDetached())
+        m_sceneImage = QImage(size, QImage::Format_ARGB32);
+    m_sceneImage.fill(0);
+    // Painting into premultiplied pixels is several times faster; the callers get ARGB32,
+    // converted in place.
+    m_sceneImage.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     {
-        QPainter painter(&content);
+        QPainter painter(&m_sceneImage);
         // The on-screen veil only keeps the empty overlay clickable; the picture stays clear.
         m_scene->setForegroundVeil(false);
         m_scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
         m_scene->setForegroundVeil(true);
     }
-    image = content.convertToFormat(QImage::Format_ARGB32);
+    m_sceneImage.convertTo(QImage::Format_ARGB32);
+    image = m_sceneImage;
 }
 
 void PaintForm::ClearSelection() { m_scene->clearSelection(); }

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QPainterPath>
@@ -182,4 +183,5 @@ private:
     QGraphicsItem *m_maskSpotItem = nullptr;
     PasteOffset m_pasteOffset;
     QList<QPainterPath> m_strokes;
+    QImage m_sceneImage; // the last scene image, painted again when no caller holds it
 };

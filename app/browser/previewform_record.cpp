@@ -50,8 +50,10 @@ void PreviewForm::StartRecord()
     const SettingsRecord &settings = SettingsStore::record();
     const QString file = recordingFileName(m_storage.path(), QDateTime::currentDateTime());
     const std::wstring wideFile = file.toStdWString();
-    const QByteArray codec = settings.EnableVideoCodec == 1 ? settings.VideoCodec.toUtf8()
-                                                            : QByteArray();
+    // Raw video only when compression is off: an empty stored name still compresses,
+    // through the library's automatic choice.
+    const bool compress = settings.EnableVideoCodec == 1;
+    const QByteArray codec = settings.VideoCodec.toUtf8();
     QByteArray audio;
     if (settings.EnableAudioRecorder == 1) {
         bool listFailed = false;
@@ -61,7 +63,7 @@ void PreviewForm::StartRecord()
                                tr("[04] Please check if the Audio driver in the Device Manager is "
                                   "normal."));
     }
-    const char *codecName = codec.isEmpty() ? nullptr : codec.constData();
+    const char *codecName = compress ? codec.constData() : nullptr;
     const char *audioName = audio.isEmpty() ? nullptr : audio.constData();
 
     const bool logoModel = isLogoModel(m_deviceModel);
@@ -105,8 +107,8 @@ void PreviewForm::StartRecord()
     } else {
         m_capture->InitializePreviewVideo(0, window);
     }
-    after(100, [this, file, wideFile, codec, audio, pathFits] {
-        const char *codecName = codec.isEmpty() ? nullptr : codec.constData();
+    after(100, [this, file, wideFile, compress, codec, audio, pathFits] {
+        const char *codecName = compress ? codec.constData() : nullptr;
         const char *audioName = audio.isEmpty() ? nullptr : audio.constData();
         const int result = pathFits
             ? m_capture->StartCaptureVideo(wideFile.c_str(), codecName, audioName)

@@ -35,6 +35,13 @@ public:
     // Called from the grab thread while the GUI thread drives the graph.
     virtual int CaptureStillImageToFile(unsigned char *dest) = 0;
     virtual int CaptureStillImageToFile2(unsigned char *dest, int *got) = 0;
+    // As CaptureStillImageToFile2, sharing its hand-out, for the live view: the
+    // frame may come smaller than native, though never smaller than minWidth x
+    // minHeight when it was larger; *width and *height get the size written
+    // into dest (capacity bytes). A backend that cannot do that hands out
+    // whole frames.
+    virtual int TakeViewFrame(unsigned char *dest, int capacity, int minWidth, int minHeight,
+                              int *width, int *height, int *got);
 
     virtual int StartCaptureVideo(const wchar_t *file, const char *videoCodec,
                                   const char *audioDevice) = 0;
@@ -62,5 +69,17 @@ inline NativeVideoSize nativeVideoSize(CaptureBackend *capture)
     if (capture)
         capture->GetNativeVideoSize(&size.width, &size.height, &size.code);
     return size;
+}
+
+inline int CaptureBackend::TakeViewFrame(unsigned char *dest, int capacity, int, int, int *width,
+                                         int *height, int *got)
+{
+    constexpr int invalidArgument = int(0x80070057);
+    const NativeVideoSize size = nativeVideoSize(this);
+    if (std::int64_t(size.width) * size.height * 4 > capacity)
+        return invalidArgument;
+    *width = size.width;
+    *height = size.height;
+    return CaptureStillImageToFile2(dest, got);
 }
 

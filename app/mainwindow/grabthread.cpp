@@ -4,9 +4,10 @@
 #include "mainwindow/grabthread.h"
 
 #include "mainwindow/capturebackend.h"
-#include "mainwindow/halfscale.h"
 
 #include <QtEndian>
+
+#include <libyuv/scale_argb.h>
 
 #include <cstring>
 
@@ -80,37 +81,51 @@ void GrabThread::setDisplayArea(QSize area)
     m_area = (qint64(qMax(area.width(), 0)) << 32) | qint64(qMax(area.height(), 0));
 }
 
-GrabThread::Halves GrabThread::halvesOf(const unsigned char *data) const
+const QImage *GrabThread::fittedOf(const unsigned char *data) const
 {
     for (int slot = 0; slot < SlotCount; ++slot)
         if (data && data == m_slots[slot])
-            return {m_halves[slot], m_halvings[slot]};
-    return {};
+            return m_hasFitted[slot] ? &m_fitted[slot] : nullptr;
+    return nullptr;
 }
 
-void GrabThread::halveSlot(int slot)
+void GrabThread::fitSlot(int slot, int width, int height, QSize area)
 {
-    const qint64 area = m_area.load();
-    const int areaWidth = int(area >> 32), areaHeight = int(area & 0xffffffff);
+    m_hasFitted[slot] = false;
+    if (area.isEmpty() || width < area.width() || height < area.height()
+        || QSize(width, height) == area)
+        return;
+    QImage &fitted = m_fitted[slot];
+    if (fitted.size() != area)
+        fitted = QImage(area, QImage::Format_RGB32);
+    if (fitted.isNull())
+        return; // no memory: the paint scales the frame itself
+    // Halved by 2 x 2 averages while still twice the area, then bilinear, as
+    // the paint's smooth scale would: what is left is less than a halving. A
+    // negative height turns the bottom-up rows upright on the first step.
     const uchar *from = m_slots[slot] + BitmapHeaderSize;
-    int width = m_width, height = m_height;
-    qsizetype stride = qsizetype(m_width) * 4;
-    int count = 0;
-    while (count < MaxHalvings && areaWidth > 0 && areaHeight > 0 && width / 2 >= areaWidth
-           && height / 2 >= areaHeight) {
-        QImage &half = m_halves[slot][count];
+    int stride = width * 4;
+    int flip = -1;
+    for (int step = 0; width / 2 >= area.width() && height / 2 >= area.height(); ++step) {
+        QImage &half = m_halves[step % 2];
         if (half.size() != QSize(width / 2, height / 2))
             half = QImage(width / 2, height / 2, QImage::Format_RGB32);
-        if (half.isNull())
-            break; // no memory: the full frame is painted instead
-        halveImage(from, width, height, stride, half.bits(), half.bytesPerLine());
+        if (half.isNull()
+            || libyuv::ARGBScale(from, stride, width, flip * height, half.bits(),
+                                 int(half.bytesPerLine()), half.width(), half.height(),
+                                 libyuv::kFilterBox)
+                   != 0)
+            return;
         from = half.constBits();
+        stride = int(half.bytesPerLine());
         width = half.width();
         height = half.height();
-        stride = half.bytesPerLine();
-        ++count;
+        flip = 1;
     }
-    m_halvings[slot] = count;
+    m_hasFitted[slot] = libyuv::ARGBScale(from, stride, width, flip * height, fitted.bits(),
+                                          int(fitted.bytesPerLine()), area.width(), area.height(),
+                                          libyuv::kFilterBilinear)
+                        == 0;
 }
 
 bool GrabThread::isInFlight(const unsigned char *data) const
@@ -144,15 +159,22 @@ void GrabThread::run()
             break;
         if (m_inFlight.load() < 0) {
             // The library writes straight into the pixel part of a bitmap that
-            // is neither in flight nor shown.
+            // is neither in flight nor shown, no larger than the view needs.
             const int displayed = m_displayed.load();
             const int target = displayed == 0 ? 1 : 0;
-            int got = 0;
-            m_capture->CaptureStillImageToFile2(m_slots[target] + BitmapHeaderSize, &got);
-            if (got && !m_stop) {
-                halveSlot(target);
+            const qint64 packedArea = m_area.load();
+            const QSize area(int(packedArea >> 32), int(packedArea & 0xffffffff));
+            int got = 0, width = 0, height = 0;
+            const int result =
+                m_capture->TakeViewFrame(m_slots[target] + BitmapHeaderSize, m_frameLength,
+                                         area.width(), area.height(), &width, &height, &got);
+            if (result >= 0 && got && width > 0 && height > 0
+                && qint64(width) * height * 4 <= m_frameLength && !m_stop) {
+                const QByteArray header = bitmapHeader(width, height);
+                std::memcpy(m_slots[target], header.constData(), BitmapHeaderSize);
+                fitSlot(target, width, height, area);
                 m_inFlight.store(target);
-                emit UpdateBuffer(m_slots[target], long(bitmapLength()));
+                emit UpdateBuffer(m_slots[target], long(BitmapHeaderSize) + long(width) * height * 4);
             }
         }
         if (!m_stop)

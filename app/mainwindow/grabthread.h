@@ -43,24 +43,23 @@ public:
     // one shown before goes back to the thread.
     void displayFrame(const unsigned char *data);
 
-    // The view's video area. Frames at least twice its size are halved (and
-    // halved again) right after the library wrote them, while they are still
-    // in this core's cache: the paint then scales a quarter of the pixels.
+    // The view's video area. The library is asked for frames no larger than
+    // it needs to cover the area (camera JPEG decodes straight to half size
+    // and below); a frame still larger is scaled to the area right after the
+    // library wrote it, while it is still in this core's cache, so the paint
+    // only copies it.
     void setDisplayArea(QSize area);
-    static constexpr int MaxHalvings = 3;
-    struct Halves {
-        const QImage *images = nullptr; // rows bottom-up like the frame, largest first
-        int count = 0;
-    };
-    // The halves of a frame in flight or shown; they stay as long as its buffer.
-    Halves halvesOf(const unsigned char *data) const;
+    // The frame in flight or shown, scaled to the area and upright; null when
+    // it was not larger than the area. It stays as long as the frame's buffer.
+    const QImage *fittedOf(const unsigned char *data) const;
 
     // The 54-byte header of a bottom-up 32-bit bitmap of that size.
     static QByteArray bitmapHeader(int width, int height);
 
 signals:
     // data stays untouched until releaseFrame(data), a later displayFrame() or
-    // the thread is deleted.
+    // the thread is deleted. Its header tells the frame's size, which may be
+    // smaller than native.
     void UpdateBuffer(unsigned char *data, long length);
 
 protected:
@@ -73,7 +72,7 @@ private:
     const int m_frameLength;
 
     void waitWhilePaused();
-    void halveSlot(int slot);
+    void fitSlot(int slot, int width, int height, QSize area);
 
     // Two complete bitmaps: the one shown, painted without a copy, and the one
     // in flight. A frame is taken only when none is in flight: one taken
@@ -87,8 +86,9 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_paused{false};
     std::atomic<qint64> m_area{0}; // width << 32 | height
-    QImage m_halves[SlotCount][MaxHalvings];
-    int m_halvings[SlotCount] = {};
+    QImage m_fitted[SlotCount];
+    bool m_hasFitted[SlotCount] = {};
+    QImage m_halves[2]; // the grab thread's steps towards a fitted frame
     QMutex m_pauseMutex;
     QWaitCondition m_resumed;
 };

@@ -5,6 +5,7 @@
 
 #include "mainwindow/padcamera.h"
 #include "mainwindow/processend.h"
+#include "mainwindow/uncompressedentry.h"
 #include "core/brand.h"
 #include "core/log.h"
 #include "core/resources.h"
@@ -91,6 +92,7 @@ void OptionsForm::buildWidgets()
     m_compress->setObjectName(QStringLiteral("EnableCompressCheckBox"));
     auto *info = new QPushButton(tr("Settings..."), video);
     info->setObjectName(QStringLiteral("InfoButton"));
+    m_info = info;
     auto *videoGrid = new QGridLayout(video);
     videoGrid->addWidget(videoLabel, 0, 0, 1, 2);
     videoGrid->addWidget(m_compressor, 1, 0);
@@ -160,6 +162,15 @@ void OptionsForm::buildWidgets()
 
     connect(m_language, &QComboBox::currentIndexChanged, this, &OptionsForm::SwitchLang);
     connect(m_compress, &QCheckBox::clicked, this, &OptionsForm::EnableCompressCheckBoxClicked);
+    // Choosing the uncompressed entry is turning compression off, which is what the
+    // library reads as "record raw".
+    connect(m_compressor, &QComboBox::activated, this, [this](int index) {
+        if (index == m_uncompressedIndex)
+            m_compress->setChecked(false);
+        else
+            m_chosenCompressor = index;
+        showCompressChoice();
+    });
     connect(m_audio, &QCheckBox::clicked, this, &OptionsForm::EnableAudioCheckBoxClicked);
     connect(info, &QPushButton::clicked, this, &OptionsForm::InfoButtonClicked);
     connect(ok, &QPushButton::clicked, this, &OptionsForm::OkButtonClicked);
@@ -167,13 +178,13 @@ void OptionsForm::buildWidgets()
     connect(m_factoryReset, &QPushButton::clicked, this, &OptionsForm::FactoryResetButtonClicked);
 }
 
-void OptionsForm::fillList(QComboBox *box, bool audio, const QString &stored, const QString &failure)
+bool OptionsForm::fillList(QComboBox *box, bool audio, const QString &stored, const QString &failure)
 {
     box->clear();
     QStringList names;
     if (m_camera.listCategory(audio, &names) < 0) {
         m_warning(failure);
-        return;
+        return false;
     }
     box->addItems(names);
     int index = 0;
@@ -183,6 +194,17 @@ void OptionsForm::fillList(QComboBox *box, bool audio, const QString &stored, co
             break;
         }
     box->setCurrentIndex(names.isEmpty() ? -1 : index);
+    return true;
+}
+
+void OptionsForm::showCompressChoice()
+{
+    const bool compress = m_compress->isChecked();
+    m_compressor->setEnabled(compress);
+    // The list shows what a recording will use: without compression, the stream as it comes.
+    m_compressor->setCurrentIndex(compress ? m_chosenCompressor : m_uncompressedIndex);
+    // Recording without compression has nothing to set up.
+    m_info->setEnabled(compress && m_chosenCompressor >= 0);
 }
 
 void OptionsForm::OptionsFormShow()
@@ -201,8 +223,16 @@ void OptionsForm::OptionsFormShow()
     m_audio->setChecked(settings.EnableAudioRecorder != 0);
     (settings.SimpleMode == 1 ? m_live : m_annotation)->setChecked(true);
 
-    fillList(m_compressor, false, settings.VideoCodec, tr("[03] Please restart application."));
-    m_compressor->setEnabled(m_compress->isChecked());
+    const bool listed =
+        fillList(m_compressor, false, settings.VideoCodec, tr("[03] Please restart application."));
+    m_chosenCompressor = m_compressor->currentIndex();
+    m_uncompressedIndex = -1;
+    if (listed) {
+        m_uncompressedIndex = m_compressor->count();
+        m_compressor->addItem(uncompressedEntryText(
+            recordingWithoutCompression(m_camera.currentResolutionText())));
+    }
+    showCompressChoice();
     fillList(m_microphone, true, settings.AudioName,
              tr("[04] Please check if the Audio driver in the Device Manager is normal."));
     m_microphone->setEnabled(m_audio->isChecked());
@@ -217,7 +247,7 @@ void OptionsForm::OptionsFormShow()
 
 void OptionsForm::EnableCompressCheckBoxClicked()
 {
-    m_compressor->setEnabled(m_compress->isChecked());
+    showCompressChoice();
 }
 
 void OptionsForm::EnableAudioCheckBoxClicked()
@@ -227,7 +257,7 @@ void OptionsForm::EnableAudioCheckBoxClicked()
 
 void OptionsForm::InfoButtonClicked()
 {
-    if (m_compressor->currentIndex() >= 0)
+    if (m_compressor->currentIndex() >= 0 && m_compressor->currentIndex() != m_uncompressedIndex)
         m_camera.showCodecDialog(winId(), m_compressor->currentText());
 }
 

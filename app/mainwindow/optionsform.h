@@ -66,7 +66,9 @@ protected:
 
 private:
     void buildWidgets();
-    void fillList(QComboBox *box, bool audio, const QString &stored, const QString &failure);
+    // False, after the warning, when the library cannot list the category.
+    bool fillList(QComboBox *box, bool audio, const QString &stored, const QString &failure);
+    void showCompressChoice();
     void resetStreamingCamera();
 
     PadCamera &m_camera;
@@ -83,6 +85,8 @@ private:
     bool m_recordFormShown = false;
     int m_model = 0;
     bool m_softwareModeChanged = false;
+    int m_chosenCompressor = -1;  // the compressor shown while compression is on
+    int m_uncompressedIndex = -1; // the entry shown while it is off
 
     QComboBox *m_language = nullptr;
     QComboBox *m_compressor = nullptr;
@@ -92,5 +96,6 @@ private:
     QRadioButton *m_annotation = nullptr;
     QRadioButton *m_live = nullptr;
     QPushButton *m_factoryReset = nullptr;
+    QPushButton *m_info = nullptr;
     QList<QLabel *> m_captions;
 };

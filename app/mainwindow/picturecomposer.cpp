@@ -4,21 +4,23 @@
 
 #include "core/log.h"
 #include "mainwindow/capturebackend.h"
+#include "mainwindow/jpegencoder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPainter>
 #include <QStorageInfo>
 
-#include <cstring>
-#include <vector>
 
 namespace {
 // Far beyond what a person or a timer takes in one second; only a folder full of
 // look-alike names ends the search.
 constexpr int LastCounter = 100000;
+
+// The fourth byte is padding the stream may leave at 0; Qt reads it as alpha when
+// composing, which would make the camera picture vanish.
+constexpr QRgb OpaqueAlpha = 0xff000000u;
 
 QString candidateName(const QString &folder, const QString &stem, const QString &extension,
                       int counter)
@@ -49,14 +51,14 @@ QImage frameFromBottomUpPixels(const unsigned char *pixels, int width, int heigh
 {
     if (!pixels || width <= 0 || height <= 0)
         return {};
-    const QImage view(pixels, width, height, qsizetype(width) * 4, QImage::Format_RGB32);
-    QImage upright = view.mirrored(false, true); // a deep copy
-    // The fourth byte is padding the stream may leave at 0; Qt reads it as alpha
-    // when composing, which would make the camera picture vanish.
+    QImage upright(width, height, QImage::Format_RGB32);
+    if (upright.isNull())
+        return {};
     for (int y = 0; y < height; ++y) {
+        const auto *source = reinterpret_cast<const QRgb *>(pixels) + qsizetype(height - 1 - y) * width;
         auto *line = reinterpret_cast<QRgb *>(upright.scanLine(y));
         for (int x = 0; x < width; ++x)
-            line[x] |= 0xff000000u;
+            line[x] = source[x] | OpaqueAlpha;
     }
     return upright;
 }
@@ -68,9 +70,24 @@ QImage grabCameraFrame(CaptureBackend *capture)
     const NativeVideoSize size = nativeVideoSize(capture);
     if (size.width <= 0 || size.height <= 0)
         return {};
-    std::vector<unsigned char> buffer(size_t(size.width) * size_t(size.height) * 4, 0);
-    capture->CaptureStillImageToFile(buffer.data());
-    return frameFromBottomUpPixels(buffer.data(), size.width, size.height);
+    // The library writes straight into the picture, which is then turned upright in
+    // place: one buffer of the frame's size instead of three.
+    QImage frame(size.width, size.height, QImage::Format_RGB32);
+    if (frame.isNull())
+        return {};
+    frame.fill(0); // black until the first frame: the library copies nothing before it
+    capture->CaptureStillImageToFile(frame.bits());
+    const int width = size.width;
+    for (int top = 0, bottom = size.height - 1; top <= bottom; ++top, --bottom) {
+        auto *upper = reinterpret_cast<QRgb *>(frame.scanLine(top));
+        auto *lower = reinterpret_cast<QRgb *>(frame.scanLine(bottom));
+        for (int x = 0; x < width; ++x) {
+            const QRgb swapped = upper[x];
+            upper[x] = lower[x] | OpaqueAlpha;
+            lower[x] = swapped | OpaqueAlpha;
+        }
+    }
+    return frame;
 }
 
 QImage composePicture(const QImage &frame, const QImage &scene, QSize size)
@@ -113,8 +130,10 @@ QString uniquePictureName(const QString &folder, const QString &stem, const QStr
 QString savePictureJpeg(const QImage &picture, const QString &folder, const QString &stem)
 {
     static const QString extension = QStringLiteral(".jpg");
-    if (picture.isNull()) {
-        logLine(QStringLiteral("savePictureJpeg -> no picture for %1").arg(stem));
+    QString reason;
+    const QByteArray jpeg = encodeJpeg(picture, &reason);
+    if (jpeg.isEmpty()) {
+        logLine(QStringLiteral("savePictureJpeg -> cannot encode %1: %2").arg(stem, reason));
         return {};
     }
     const QString plain = plainStem(stem);
@@ -131,15 +150,11 @@ QString savePictureJpeg(const QImage &picture, const QString &folder, const QStr
                         .arg(path, file.errorString()));
             return {};
         }
-        QImageWriter writer(&file, "jpg");
-        const bool written = writer.write(picture.convertToFormat(QImage::Format_RGB32))
-            && file.flush();
+        const bool written = file.write(jpeg) == jpeg.size() && file.flush();
         file.close();
         if (!written || file.error() != QFileDevice::NoError) {
             logLine(QStringLiteral("savePictureJpeg -> cannot write %1: %2")
-                        .arg(path, writer.error() != QImageWriter::UnknownError
-                                       ? writer.errorString()
-                                       : file.errorString()));
+                        .arg(path, file.errorString()));
             QFile::remove(path);
             return {};
         }

@@ -3,6 +3,7 @@
 #include "mainwindow/plexocapture.h"
 
 #include <plexo.h>
+#include <plexo_view.h>
 
 PlexoCapture &plexoCapture()
 {
@@ -102,6 +103,12 @@ int PlexoCapture::CaptureStillImageToFile(unsigned char *dest)
 int PlexoCapture::CaptureStillImageToFile2(unsigned char *dest, int *got)
 {
     return ::CaptureStillImageToFile2(dest, got);
+}
+
+int PlexoCapture::TakeViewFrame(unsigned char *dest, int capacity, int minWidth, int minHeight,
+                                int *width, int *height, int *got)
+{
+    return ::TakeViewFrame(dest, capacity, minWidth, minHeight, width, height, got);
 }
 
 int PlexoCapture::StartCaptureVideo(const wchar_t *file, const char *videoCodec,

@@ -27,6 +27,8 @@ public:
     void GetFrameRate(int *frames) override;
     int CaptureStillImageToFile(unsigned char *dest) override;
     int CaptureStillImageToFile2(unsigned char *dest, int *got) override;
+    int TakeViewFrame(unsigned char *dest, int capacity, int minWidth, int minHeight, int *width,
+                      int *height, int *got) override;
     int StartCaptureVideo(const wchar_t *file, const char *videoCodec,
                           const char *audioDevice) override;
     int StartCaptureVideo_UVC(const wchar_t *file, const char *videoCodec,

@@ -49,6 +49,13 @@ public:
             return {};
         return QString::fromLatin1(text);
     }
+    QString currentResolutionText() override
+    {
+        int index = -1;
+        if (::GetCurrentResolutionInfo(&index) != 0 || index < 0)
+            return {};
+        return resolutionText(index);
+    }
     int graphEvent() override { return ::OnHandleGraphEvent(); }
     void showPropertyDialog(std::uintptr_t owner) override { ::ShowCameraPropertyDialog(owner); }
 

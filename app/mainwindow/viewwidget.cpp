@@ -36,6 +36,8 @@ void ViewWidget::startGrab()
     m_nativeWidth = size.width;
     m_nativeHeight = size.height;
     m_sizeCode = size.code;
+    if (!m_fullScreen)
+        updateTargetRect(); // the area the first frames are asked for
     m_stopped = false;
     m_skip = true;
     m_grab = new GrabThread(m_capture, size.width, size.height, this);
@@ -111,9 +113,7 @@ void ViewWidget::ReceiveBuffer(unsigned char *data, long length)
     grab->displayFrame(data);
     if (!m_fullScreen)
         updateTargetRect();
-    const GrabThread::Halves halves = grab->halvesOf(data);
-    m_halves = halves.images;
-    m_halvings = halves.count;
+    m_fitted = grab->fittedOf(data);
     tellDisplayArea();
     update();
 }
@@ -122,19 +122,6 @@ void ViewWidget::tellDisplayArea()
 {
     if (m_grab)
         m_grab->setDisplayArea(m_fullScreen ? size() : m_target.size());
-}
-
-// The smallest picture that still fills the area, so the scale never enlarges
-// a halved frame (the area may have grown since the frame came).
-const QImage &ViewWidget::paintSource(QSize area) const
-{
-    const QImage *source = &m_shown;
-    for (int i = 0; i < m_halvings; ++i) {
-        if (m_halves[i].width() < area.width() || m_halves[i].height() < area.height())
-            break;
-        source = &m_halves[i];
-    }
-    return *source;
 }
 
 bool ViewWidget::decodeBitmap(const unsigned char *data, long length)
@@ -162,8 +149,26 @@ QImage ViewWidget::currentImage() const
     if (!m_shownInPlace)
         return m_shown;
     if (m_upright.isNull() && !m_shown.isNull())
-        m_upright = m_shown.mirrored(false, true);
+        m_upright = wholeFrame();
     return m_upright;
+}
+
+QImage ViewWidget::wholeFrame() const
+{
+    const QSize native(m_nativeWidth, m_nativeHeight);
+    if (m_shown.size() == native || native.isEmpty())
+        return m_shown.mirrored(false, true);
+    // The library's newest frame, while its stream still runs at the size shown.
+    const NativeVideoSize stream = nativeVideoSize(m_capture);
+    QImage frame(native, QImage::Format_RGB32);
+    if (m_capture && QSize(stream.width, stream.height) == native && !frame.isNull()
+        && frame.bytesPerLine() == qsizetype(native.width()) * 4) {
+        frame.fill(Qt::black);
+        if (m_capture->CaptureStillImageToFile(frame.bits()) >= 0)
+            return frame.mirrored(false, true); // rows bottom-up, as the library writes them
+    }
+    return m_shown.mirrored(false, true).scaled(native, Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation);
 }
 
 void ViewWidget::keepOwnCopy()
@@ -173,8 +178,7 @@ void ViewWidget::keepOwnCopy()
     m_shown = currentImage();
     m_shownInPlace = false;
     m_upright = QImage();
-    m_halves = nullptr; // they go with the grab thread
-    m_halvings = 0;
+    m_fitted = nullptr; // it goes with the grab thread
 }
 
 void ViewWidget::updateTargetRect()
@@ -211,9 +215,6 @@ void ViewWidget::paintEvent(QPaintEvent *)
     if (m_skip && !m_frozen)
         return; // keep what the screen shows until the first frame
     QPainter painter(this);
-    // Bilinear sampling while drawing costs per painted pixel, not per source
-    // pixel as a separate smooth scale of the whole frame would.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QRect target = m_target;
     if (m_fullScreen) {
         target = rect();
@@ -223,12 +224,18 @@ void ViewWidget::paintEvent(QPaintEvent *)
         for (const QRect &bar : bars)
             painter.fillRect(bar, Qt::black);
     }
+    if (m_fitted && m_fitted->size() == target.size()) {
+        painter.drawImage(target.topLeft(), *m_fitted);
+        return;
+    }
+    // The area changed since the frame came, or the frame is smaller: bilinear
+    // sampling while drawing costs per painted pixel, not per source pixel.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_shownInPlace) {
         // Bottom-up rows drawn upside down: the flip costs nothing extra.
         painter.translate(target.x(), target.y() + target.height());
         painter.scale(1, -1);
         target.moveTo(0, 0);
     }
-    const QImage &image = paintSource(target.size());
-    painter.drawImage(target, image, image.rect());
+    painter.drawImage(target, m_shown, m_shown.rect());
 }

@@ -23,7 +23,9 @@ public:
     void stopGrab();
     bool isGrabbing() const { return m_grab != nullptr; }
 
-    // The frame shown last, the right way up, owned by the caller.
+    // The frame shown last, the right way up and at the native size, owned by
+    // the caller. Where the view shows smaller frames, the library's newest
+    // whole frame.
     QImage currentImage() const;
     // The frame shown last as painted, without a copy, for per-frame measurements.
     const QImage &shownFrame() const { return m_shown; }
@@ -57,8 +59,8 @@ private:
     void updateTargetRect();
     bool decodeBitmap(const unsigned char *data, long length);
     void tellDisplayArea();
-    const QImage &paintSource(QSize area) const;
     void keepOwnCopy();
+    QImage wholeFrame() const;
     void updatePolling();
 
     CaptureBackend *m_capture;
@@ -68,9 +70,8 @@ private:
     QImage m_shown;
     bool m_shownInPlace = false;
     mutable QImage m_upright;
-    // Halved copies of the frame shown, made by the grab thread.
-    const QImage *m_halves = nullptr;
-    int m_halvings = 0;
+    // The frame shown scaled to the video area by the grab thread, upright.
+    const QImage *m_fitted = nullptr;
     QRect m_target{0, 0, 800, 600};
     bool m_fullScreen = false;
     bool m_skip = true;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A still capture at 2048x1536 with 20 annotation items, from the button's release to
-// the file closed, against a bare JPEG encode of the same frame.
+// the file closed, against a bare JPEG encode of the same frame through Qt's writer.
+#include "fakecapture.h"
 #include "fakepadcamera.h"
 
 #include "annotation/commands/addcommand.h"
 #include "annotation/diagramscene.h"
 #include "annotation/paintform.h"
+#include "mainwindow/jpegencoder.h"
 #include "mainwindow/mainform.h"
+#include "mainwindow/picturecomposer.h"
 #include "core/settingsstore.h"
 
 #include <QApplication>
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -57,6 +61,33 @@ QImage documentFrame()
     return frame;
 }
 
+// The library's side of a capture: the frame store's bottom-up rows copied out.
+class DocumentCapture : public FakeCapture
+{
+public:
+    explicit DocumentCapture(const QImage &frame) : m_bottomUp(frame.mirrored())
+    {
+        width = frame.width();
+        height = frame.height();
+    }
+    int CaptureStillImageToFile(unsigned char *dest) override
+    {
+        std::memcpy(dest, m_bottomUp.constBits(), size_t(m_bottomUp.sizeInBytes()));
+        return 0;
+    }
+
+private:
+    QImage m_bottomUp;
+};
+
+// The pad's camera taking its stills through the program's own frame grab.
+class DocumentCamera : public FakePadCamera
+{
+public:
+    DocumentCapture *capture = nullptr;
+    QImage stillFrame() override { return grabCameraFrame(capture); }
+};
+
 void addItems(PaintForm &form)
 {
     for (int i = 0; i < 20; ++i) {
@@ -96,9 +127,11 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
     SettingsStore::initialise();
 
-    FakePadCamera camera;
+    DocumentCamera camera;
     camera.model = 3;
     camera.frame = documentFrame();
+    DocumentCapture library(camera.frame);
+    camera.capture = &library;
     MainForm pad(camera);
     pad.setWarning([](const QString &text, bool) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
     pad.PreviewButtonPress();
@@ -113,6 +146,7 @@ int main(int argc, char **argv)
     pad.CaptureButtonRelease(); // warm caches (fonts, encoder tables)
     std::vector<double> captures;
     std::vector<double> encodes;
+    std::vector<double> ownEncodes;
     for (int run = 0; run < kRuns; ++run) {
         double start = cpuMs();
         pad.CaptureButtonRelease();
@@ -121,6 +155,11 @@ int main(int argc, char **argv)
         start = cpuMs();
         camera.frame.save(dir.filePath(QStringLiteral("bare-%1.jpg").arg(run)), "JPG");
         encodes.push_back(cpuMs() - start);
+
+        QString error;
+        start = cpuMs();
+        encodeJpeg(camera.frame, &error);
+        ownEncodes.push_back(cpuMs() - start);
     }
     std::vector<double> scenes;
     for (int run = 0; run < kRuns; ++run) {
@@ -137,5 +176,8 @@ int main(int argc, char **argv)
     std::printf("capture_ms %.1f ms\n", capture);
     std::printf("encode_ms %.1f ms\n", encode);
     std::printf("ratio %.2f\n", capture / encode);
+    // The same against the encoder the capture itself uses, which skips Qt's 24-bit rows.
+    std::printf("encode_own_ms %.1f ms\n", median(ownEncodes));
+    std::printf("ratio_own %.2f\n", capture / median(ownEncodes));
     return 0;
 }

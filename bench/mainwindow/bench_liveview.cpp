@@ -2,7 +2,8 @@
 // The live view on the simulated camera at MJPG 1920x1080 and 2048x1536, 30 fps, in an
 // 800x600 view: frames shown per second; CPU time per shown frame against a plain decode
 // of the same camera's frames (jpegdec ! videoconvert ! BGRx ! fakesink) in the same run,
-// split into decode, copies, scale and paint; the age of each frame when painted, read
+// split into decode, copies, scale (on the grab thread and in the paint) and paint; the
+// size the library decoded the view's frames at; the age of each frame when painted, read
 // from the time code the simulated camera stamps on it; and the CPU of the whole program
 // while the picture is frozen.
 // Usage: bench-liveview [seconds per measurement (10)] [--live-only]. Runs on the
@@ -71,8 +72,11 @@ protected:
         const bool bottomUp = shownBottomUp();
         const uchar *top = frame.constScanLine(bottomUp ? frame.height() - 1 : 0);
         const ptrdiff_t stride = bottomUp ? -ptrdiff_t(frame.bytesPerLine()) : frame.bytesPerLine();
-        const auto code = PagePainter::readTimecode(top, stride, frame.width(),
-                                                    PagePainter::bandHeight(frame.height()));
+        // The library may have decoded the frame at a half, quarter or eighth of its size.
+        const int divisor = frame.width() > 0 ? std::max(1, nativeWidth() / frame.width()) : 1;
+        const auto code = PagePainter::readTimecode(top, stride, frame.width() * divisor,
+                                                    PagePainter::bandHeight(frame.height() * divisor),
+                                                    divisor);
         if (code)
             agesMs.push_back(uint16_t(PagePainter::timecodeNow() - *code));
         else
@@ -87,13 +91,19 @@ class CountingCapture : public PlexoCapture
 public:
     std::atomic<int> taken{0};
     std::atomic<double> libraryCpu{0};
-    int CaptureStillImageToFile2(unsigned char *dest, int *got) override
+    std::atomic<int> lastWidth{0}, lastHeight{0}; // the size the view got its frames at
+    int TakeViewFrame(unsigned char *dest, int capacity, int minWidth, int minHeight, int *width,
+                      int *height, int *got) override
     {
         const double start = threadCpuSeconds();
-        const int result = PlexoCapture::CaptureStillImageToFile2(dest, got);
+        const int result =
+            PlexoCapture::TakeViewFrame(dest, capacity, minWidth, minHeight, width, height, got);
         libraryCpu = libraryCpu + (threadCpuSeconds() - start); // one grab thread
-        if (got && *got)
+        if (got && *got) {
             ++taken;
+            lastWidth = *width;
+            lastHeight = *height;
+        }
         return result;
     }
 };
@@ -302,8 +312,8 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     const int shown = view.shown - firstShown;
     const ThreadCpu used = threadCpu() - firstCpu;
     const double paintCpu = view.paintCpu - firstPaint;
-    // The grab thread's own work beside the library call: halving the frame.
-    const double halving = used.grab - (capture.libraryCpu - firstLibrary);
+    // The grab thread's own work beside the library call: scaling to the area.
+    const double fitting = used.grab - (capture.libraryCpu - firstLibrary);
     const long rssGrowth = residentKb() - firstRss;
     view.measuring = false;
 
@@ -344,7 +354,7 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     const double perFrame = used.all / shown;
     const double decode = tap.decoded * tap.decodeMs / 1e3 / allShown;
     const double copies = tap.copied * tap.copyMs / 1e3 / allShown;
-    const double scale = (paintCpu + used.pool + halving) / shown;
+    const double scale = (paintCpu + used.pool + fitting) / shown;
     const double paint = (used.gui - paintCpu) / shown;
     const double camera = used.camera / shown;
     std::printf("fps %.1f fps\n", shown / elapsed);
@@ -358,9 +368,10 @@ bool measureLiveView(const char *format, int width, int height, double seconds, 
     std::printf("split_decode %.2f ms (%.2f decodes per shown frame)\n", decode * 1e3,
                 tap.decoded / allShown);
     std::printf("split_copies %.2f ms\n", copies * 1e3);
-    std::printf("split_scale %.2f ms (halving %.2f ms on the grab thread)\n", scale * 1e3,
-                halving / shown * 1e3);
+    std::printf("split_scale %.2f ms (%.2f ms on the grab thread)\n", scale * 1e3,
+                fitting / shown * 1e3);
     std::printf("split_paint %.2f ms\n", paint * 1e3);
+    std::printf("view_frame %dx%d\n", capture.lastWidth.load(), capture.lastHeight.load());
     std::printf("split_camera %.2f ms\n", camera * 1e3);
     std::printf("split_other %.2f ms\n",
                 (perFrame - decode - copies - scale - paint - camera) * 1e3);

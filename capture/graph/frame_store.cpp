@@ -56,6 +56,14 @@ public:
         copyRowsBottomUp(dest, m_rows, m_rowBytes, m_stride, m_height);
         return true;
     }
+    bool writeCoveringBottomUp(uint8_t *dest, size_t capacity, FrameSize,
+                               FrameSize *written) const override
+    {
+        *written = {int(m_rowBytes / 4), int(m_height)};
+        if (m_rowBytes * m_height > capacity)
+            return false;
+        return writeBottomUp(dest);
+    }
 
 private:
     std::shared_ptr<const void> m_owner;
@@ -166,32 +174,60 @@ bool FrameStore::store(double sampleTime, const uint8_t *data, size_t length)
     return true;
 }
 
-size_t FrameStore::copyPublished(uint8_t *dest, bool take, double *sampleTime)
+template<typename Write>
+size_t FrameStore::readPublished(bool take, double *sampleTime, Write write)
 {
     Slot *slot = nullptr;
-    size_t size = 0;
     {
         std::lock_guard lock(m_mutex);
         if (!m_published || (take && m_published->sequence == m_taken))
             return 0;
         slot = m_published;
         ++slot->readers;
-        size = slot->size;
         if (take)
             m_taken = slot->sequence;
         if (sampleTime)
             *sampleTime = slot->sampleTime;
     }
     // A pinned slot is neither rewritten nor freed until the pin is dropped.
-    if (slot->shared) {
-        if (!slot->shared->writeBottomUp(dest))
-            size = 0;
-    } else {
-        std::memcpy(dest, slot->bytes.data(), size);
-    }
+    const size_t size = write(*slot);
     std::lock_guard lock(m_mutex);
     --slot->readers;
     return size;
+}
+
+size_t FrameStore::copyPublished(uint8_t *dest, bool take, double *sampleTime)
+{
+    return readPublished(take, sampleTime, [dest](const Slot &slot) -> size_t {
+        if (slot.shared)
+            return slot.shared->writeBottomUp(dest) ? slot.size : 0;
+        std::memcpy(dest, slot.bytes.data(), slot.size);
+        return slot.size;
+    });
+}
+
+size_t FrameStore::takeNewestCovering(uint8_t *dest, size_t capacity, FrameSize wanted,
+                                      FrameSize *written, bool *tooLarge)
+{
+    *written = {};
+    *tooLarge = false;
+    return readPublished(true, nullptr, [&](const Slot &slot) -> size_t {
+        if (slot.shared) {
+            FrameSize size;
+            const bool wrote = slot.shared->writeCoveringBottomUp(dest, capacity, wanted, &size);
+            const size_t bytes = size_t(size.width) * size_t(size.height) * 4;
+            *tooLarge = bytes > capacity;
+            if (!wrote)
+                return 0;
+            *written = size;
+            return bytes;
+        }
+        *tooLarge = slot.size > capacity;
+        if (*tooLarge)
+            return 0;
+        std::memcpy(dest, slot.bytes.data(), slot.size);
+        return slot.size;
+    });
 }
 
 size_t FrameStore::takeNewest(uint8_t *dest)

@@ -10,6 +10,11 @@
 
 namespace plexo {
 
+struct FrameSize {
+    int width = 0;
+    int height = 0;
+};
+
 // A frame the store keeps by reference instead of copying it.
 class SharedFrame
 {
@@ -18,6 +23,12 @@ public:
     // Writes the frame, rows bottom-up, into `dest`; false when it cannot.
     // Called on reader threads, possibly several at once.
     virtual bool writeBottomUp(uint8_t *dest) const = 0;
+    // As writeBottomUp, at the smallest size the frame comes at cheaply that
+    // still covers `wanted` (its own size when none does), in at most
+    // `capacity` bytes. `written` gets the size written, or the size needed
+    // when it did not fit.
+    virtual bool writeCoveringBottomUp(uint8_t *dest, size_t capacity, FrameSize wanted,
+                                       FrameSize *written) const = 0;
 };
 
 // Copies `height` top-down rows into `dest` bottom-up, rows packed.
@@ -51,6 +62,13 @@ public:
     // Polling reader: copies the newest frame unless it was taken before.
     // Returns the bytes copied, 0 when there is no new frame.
     size_t takeNewest(uint8_t *dest);
+    // As takeNewest, for a reader that shows frames at `wanted` size: a shared
+    // frame is written at its covering size (SharedFrame::writeCoveringBottomUp)
+    // and that size goes to `written`; a frame held as bytes is copied as it
+    // is, with `written` {0, 0}. 0 also when the frame does not fit
+    // `capacity` (it counts as taken, and `tooLarge` is set).
+    size_t takeNewestCovering(uint8_t *dest, size_t capacity, FrameSize wanted, FrameSize *written,
+                              bool *tooLarge);
     // Copies the newest complete frame, taken or not; 0 before the first frame.
     size_t copyNewest(uint8_t *dest, double *sampleTime = nullptr);
 
@@ -71,6 +89,10 @@ private:
     };
     Slot *beginWrite(size_t length);
     void endWrite(Slot *slot, double sampleTime, size_t length);
+    // Pins the newest frame (not taken before, with `take`) and has `write`
+    // copy it out: write(slot) returns the bytes written, 0 for none.
+    template<typename Write>
+    size_t readPublished(bool take, double *sampleTime, Write write);
     size_t copyPublished(uint8_t *dest, bool take, double *sampleTime);
 
     mutable std::mutex m_mutex;

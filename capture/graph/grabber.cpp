@@ -46,6 +46,32 @@ public:
         case LazyWrite::NotLazy:
             break;
         }
+        return copyMapped(dest);
+    }
+
+    // Only camera JPEG comes smaller for free: other frames are written whole.
+    bool writeCoveringBottomUp(uint8_t *dest, size_t capacity, FrameSize wanted,
+                               FrameSize *written) const override
+    {
+        switch (writeLazyJpegCoveringBottomUp(m_buffer, dest, capacity, wanted.width,
+                                              wanted.height, &written->width, &written->height)) {
+        case LazyWrite::Written:
+            return true;
+        case LazyWrite::Failed:
+            return false;
+        case LazyWrite::NotLazy:
+            break;
+        }
+        const FrameSize whole{GST_VIDEO_INFO_WIDTH(&m_info), GST_VIDEO_INFO_HEIGHT(&m_info)};
+        *written = whole;
+        if (size_t(whole.width) * size_t(whole.height) * 4 > capacity)
+            return false;
+        return copyMapped(dest);
+    }
+
+private:
+    bool copyMapped(uint8_t *dest) const
+    {
         GstVideoFrame frame;
         GstVideoInfo info = m_info;
         if (!gst_video_frame_map(&frame, &info, m_buffer, GST_MAP_READ))
@@ -60,7 +86,6 @@ public:
         return true;
     }
 
-private:
     GstBuffer *m_buffer;
     GstVideoInfo m_info;
 };

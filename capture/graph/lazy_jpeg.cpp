@@ -9,6 +9,7 @@
 #include <turbojpeg.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -272,7 +273,22 @@ GstBuffer *newLazyJpegBuffer(const uint8_t *jpeg, size_t size, int width, int he
     return buffer;
 }
 
-LazyWrite writeLazyJpegBottomUp(GstBuffer *buffer, uint8_t *dest)
+int coveringDivisor(int width, int height, int minWidth, int minHeight)
+{
+    if (minWidth <= 0 || minHeight <= 0)
+        return 1;
+    int divisor = 1;
+    for (int next = 2; next <= 8; next *= 2) {
+        // Rounded up, as the decoder sizes its scaled pictures.
+        if ((width + next - 1) / next < minWidth || (height + next - 1) / next < minHeight)
+            break;
+        divisor = next;
+    }
+    return divisor;
+}
+
+LazyWrite writeLazyJpegCoveringBottomUp(GstBuffer *buffer, uint8_t *dest, size_t capacity,
+                                        int minWidth, int minHeight, int *width, int *height)
 {
     if (!buffer || gst_buffer_n_memory(buffer) != 1)
         return LazyWrite::NotLazy;
@@ -283,15 +299,32 @@ LazyWrite writeLazyJpegBottomUp(GstBuffer *buffer, uint8_t *dest)
     const size_t pitch = size_t(m->width) * 4;
     if (memory->offset != 0 || memory->size != pitch * size_t(m->height))
         return LazyWrite::NotLazy; // trimmed: read it through a map
-    if (m->decoded.load(std::memory_order_acquire)) {
+    // Pixels someone decoded already are copied whole rather than decoded again.
+    const bool decoded = m->decoded.load(std::memory_order_acquire);
+    const int divisor = decoded ? 1 : coveringDivisor(m->width, m->height, minWidth, minHeight);
+    const int outWidth = (m->width + divisor - 1) / divisor;
+    const int outHeight = (m->height + divisor - 1) / divisor;
+    if (width)
+        *width = outWidth;
+    if (height)
+        *height = outHeight;
+    if (size_t(outWidth) * size_t(outHeight) * 4 > capacity)
+        return LazyWrite::Failed;
+    if (decoded) {
         TapTimer timer(tapStats().copied, tapStats().copyNs);
         copyRowsBottomUp(dest, m->pixels.data.get(), pitch, pitch, size_t(m->height));
         return LazyWrite::Written;
     }
     TapTimer timer(tapStats().decoded, tapStats().decodeNs);
-    return decodeJpegToBgrx(m->jpeg.data.get(), m->jpegSize, m->width, m->height, dest, pitch, true)
+    return decodeJpegToBgrx(m->jpeg.data.get(), m->jpegSize, outWidth, outHeight, dest,
+                            size_t(outWidth) * 4, true)
                ? LazyWrite::Written
                : LazyWrite::Failed;
+}
+
+LazyWrite writeLazyJpegBottomUp(GstBuffer *buffer, uint8_t *dest)
+{
+    return writeLazyJpegCoveringBottomUp(buffer, dest, SIZE_MAX, 0, 0, nullptr, nullptr);
 }
 
 } // namespace plexo

@@ -23,7 +23,20 @@ enum class LazyWrite { NotLazy, Written, Failed };
 // data does not decode (dest may then hold part of the picture).
 LazyWrite writeLazyJpegBottomUp(GstBuffer *buffer, uint8_t *dest);
 
-// Decodes into packed BGRx rows `pitch` bytes apart, bottom-up when asked.
+// The divisor (1, 2, 4 or 8) of the smallest picture the decoder's own
+// scaling makes of width x height that still covers minWidth x minHeight; 1
+// when no area is given. The scales between those cost more than a whole decode.
+int coveringDivisor(int width, int height, int minWidth, int minHeight);
+
+// As writeLazyJpegBottomUp, but decodes straight to the covering size when the
+// buffer is not decoded yet (a decoded one is copied whole); *width and
+// *height get the size written, or needed: nothing is written beyond
+// `capacity` bytes (Failed when the picture does not fit).
+LazyWrite writeLazyJpegCoveringBottomUp(GstBuffer *buffer, uint8_t *dest, size_t capacity,
+                                        int minWidth, int minHeight, int *width, int *height);
+
+// Decodes into packed BGRx rows `pitch` bytes apart, bottom-up when asked;
+// width x height is the picture's size or one of its coveringDivisor sizes.
 // Damaged data that still yields a whole picture counts as decoded.
 bool decodeJpegToBgrx(const uint8_t *jpeg, size_t size, int width, int height, uint8_t *out,
                       size_t pitch, bool bottomUp);

@@ -332,6 +332,33 @@ private slots:
         QVERIFY(shown.pixelColor(50, 100).green() < 40);
     }
 
+    // Scene images are painted into a reused buffer: an image a caller still holds keeps
+    // its pixels, and a reused one starts clear.
+    void sceneImagesHandedOutKeepTheirPixels()
+    {
+        m_form->UpdateOffset(5, 5);
+        m_form->ResizePaintForm(0, 0, 0.5, 0.5, 1600, 1200);
+        QVERIFY(drawRectangle({50, 50}, {150, 150})); // an edge through scene (100, 200)
+        m_form->scene()->clearSelection();
+        QImage held;
+        m_form->GetSceneContent(held);
+        QVERIFY(drawRectangle({400, 50}, {500, 150})); // an edge through scene (800, 200)
+        m_form->scene()->clearSelection();
+        QImage next;
+        m_form->GetSceneContent(next);
+        QCOMPARE(qAlpha(held.pixel(800, 200)), 0);
+        QCOMPARE(qAlpha(next.pixel(800, 200)), 255);
+
+        next = QImage();
+        m_form->UndoAction();
+        m_form->GetSceneContent(next);
+        QCOMPARE(next.format(), QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(next.pixel(800, 200)), 0);
+        QCOMPARE(qAlpha(next.pixel(100, 200)), 255);
+        QCOMPARE(qAlpha(held.pixel(800, 200)), 0);
+        QCOMPARE(qAlpha(held.pixel(100, 200)), 255);
+    }
+
     void followsThePicture_data()
     {
         QTest::addColumn<int>("offsetX");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The shared library exports exactly the functions its public header declares.
+// The shared library exports exactly the functions its headers declare: the
+// public one and the one of the program's own live view.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,9 +11,9 @@
 
 namespace {
 
-std::set<std::string> declaredExports()
+std::set<std::string> declaredExports(const char *path)
 {
-    std::ifstream header(PLEXO_HEADER_PATH);
+    std::ifstream header(path);
     std::stringstream text;
     text << header.rdbuf();
     const std::string source = text.str();
@@ -48,10 +49,14 @@ std::set<std::string> exportedSymbols(std::string *error)
 
 } // namespace
 
-TEST(Exports, LibraryExportsWhatTheHeaderDeclares)
+TEST(Exports, LibraryExportsWhatTheHeadersDeclare)
 {
-    const std::set<std::string> declared = declaredExports();
+    std::set<std::string> declared = declaredExports(PLEXO_HEADER_PATH);
     ASSERT_GE(declared.size(), 10u) << "the header could not be read";
+    const std::set<std::string> view = declaredExports(PLEXO_VIEW_HEADER_PATH);
+    ASSERT_FALSE(view.empty()) << "the view's header could not be read";
+    for (const auto &name : view)
+        EXPECT_TRUE(declared.insert(name).second) << "declared in both headers: " << name;
     std::string error;
     const std::set<std::string> exported = exportedSymbols(&error);
     ASSERT_TRUE(error.empty()) << error;

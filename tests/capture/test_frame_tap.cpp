@@ -58,10 +58,25 @@ TEST(FrameTap, FramesReplacedBeforeAPollAreNeverDecoded)
     EXPECT_EQ(store.frameCount(), 5u);
     EXPECT_EQ(tapStats().decoded - decodedBefore, 0u) << "nothing decodes frames nobody reads";
 
+    // The live view's reader gets the newest frame decoded at half size.
     std::vector<uint8_t> out(size_t(kWidth) * kHeight * 4);
-    ASSERT_EQ(store.takeNewest(out.data()), out.size());
-    EXPECT_TRUE(near(out.data() + out.size() - 4, kGreen)) << "the newest frame, top row last";
+    FrameSize written;
+    bool tooLarge = true;
+    ASSERT_EQ(store.takeNewestCovering(out.data(), out.size(), {kWidth / 2, kHeight / 2},
+                                       &written, &tooLarge),
+              out.size() / 4);
+    EXPECT_FALSE(tooLarge);
+    EXPECT_EQ(written.width, kWidth / 2);
+    EXPECT_EQ(written.height, kHeight / 2);
+    EXPECT_TRUE(near(out.data() + out.size() / 4 - 4, kGreen)) << "the newest frame, top row last";
     EXPECT_EQ(tapStats().decoded - decodedBefore, 1u);
+
+    // It shares the poller's hand-out, and a still gets the whole frame.
+    EXPECT_EQ(store.takeNewest(out.data()), 0u);
+    ASSERT_EQ(store.copyNewest(out.data()), out.size());
+    EXPECT_TRUE(near(out.data() + out.size() - 4, kGreen));
+    EXPECT_TRUE(near(out.data(), kBlue));
+    EXPECT_EQ(tapStats().decoded - decodedBefore, 2u);
 
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);

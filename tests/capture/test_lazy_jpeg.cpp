@@ -8,6 +8,7 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -52,6 +53,55 @@ TEST_F(LazyJpeg, ReaderDecodesStraightIntoItsBufferBottomUp)
     EXPECT_EQ(copied(), 0u);
     // The buffer itself stays undecoded: a second reader decodes again.
     ASSERT_EQ(writeLazyJpegBottomUp(buffer, out.data()), LazyWrite::Written);
+    EXPECT_EQ(decoded(), 2u);
+}
+
+TEST(CoveringDivisor, SmallestDecoderScaleThatStillCoversTheArea)
+{
+    struct Case {
+        int width, height, minWidth, minHeight, divisor;
+    };
+    const Case cases[] = {
+        {1920, 1080, 800, 450, 2},  {2048, 1536, 800, 600, 2}, {1920, 1080, 960, 540, 2},
+        {1920, 1080, 961, 540, 1},  {1920, 1080, 240, 135, 8}, {1920, 1080, 241, 135, 4},
+        {1921, 1080, 241, 135, 8},  // sizes round up
+        {640, 480, 1600, 1200, 1},  {640, 480, 0, 0, 1},        {640, 480, 80, -1, 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(coveringDivisor(c.width, c.height, c.minWidth, c.minHeight), c.divisor)
+            << c.width << "x" << c.height << " into " << c.minWidth << "x" << c.minHeight;
+}
+
+TEST_F(LazyJpeg, ViewReaderDecodesStraightToTheCoveringSize)
+{
+    int width = 0, height = 0;
+    ASSERT_EQ(writeLazyJpegCoveringBottomUp(buffer, out.data(), out.size(), kWidth / 4,
+                                            kHeight / 4, &width, &height),
+              LazyWrite::Written);
+    ASSERT_EQ(width, kWidth / 4);
+    ASSERT_EQ(height, kHeight / 4);
+    EXPECT_TRUE(near(out.data(), kBlue)) << "first row is the picture's bottom";
+    EXPECT_TRUE(near(out.data() + size_t(width) * height * 4 - 4, kRed));
+    EXPECT_EQ(decoded(), 1u);
+
+    // Too small a buffer: nothing written, and the size it needed told.
+    std::vector<uint8_t> small(size_t(width) * height * 4 - 1, 0xAB);
+    EXPECT_EQ(writeLazyJpegCoveringBottomUp(buffer, small.data(), small.size(), kWidth / 4,
+                                            kHeight / 4, &width, &height),
+              LazyWrite::Failed);
+    EXPECT_EQ(width * height * 4, int(small.size()) + 1);
+    EXPECT_EQ(std::count(small.begin(), small.end(), 0xAB), ptrdiff_t(small.size()));
+
+    // Once mapped, the decoded pixels are copied whole rather than decoded again.
+    GstMapInfo map;
+    ASSERT_TRUE(gst_buffer_map(buffer, &map, GST_MAP_READ));
+    gst_buffer_unmap(buffer, &map);
+    ASSERT_EQ(writeLazyJpegCoveringBottomUp(buffer, out.data(), out.size(), kWidth / 4,
+                                            kHeight / 4, &width, &height),
+              LazyWrite::Written);
+    EXPECT_EQ(width, kWidth);
+    EXPECT_EQ(height, kHeight);
+    EXPECT_TRUE(near(rowOf(out, kHeight - 1), kRed));
     EXPECT_EQ(decoded(), 2u);
 }
 

@@ -39,6 +39,8 @@ public:
     void releaseDeviceObject() override { record(QStringLiteral("ReleaseDirectXObject")); }
     void uninitializePreview() override { record(QStringLiteral("UninitializePreviewVideo")); }
     QString resolutionText(int) override { return resolution; }
+    QString streamFormat;       // the running stream's format; empty: none
+    QString currentResolutionText() override { return streamFormat; }
     int graphEvent() override { return graphEvents.isEmpty() ? 0 : graphEvents.takeFirst(); }
     void showPropertyDialog(std::uintptr_t) override { record(QStringLiteral("ShowCameraPropertyDialog")); }
     // A fresh copy each time, as the library copies its frame store out.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The live view: bitmap framing, letterbox geometry, frame hand-over and painting.
 #include "mainwindow/grabthread.h"
-#include "mainwindow/halfscale.h"
 #include "mainwindow/letterbox.h"
 #include "mainwindow/viewwidget.h"
 #include "fakecapture.h"
@@ -203,48 +202,19 @@ private slots:
         view.stopGrab();
     }
 
-    void halvingAveragesEachBlock_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::newRow("one pixel") << 1 << 1;
-        QTest::newRow("2 x 2") << 2 << 2;
-        QTest::newRow("odd sizes") << 9 << 5;
-        QTest::newRow("vector width and tail") << 22 << 4;
-        QTest::newRow("wide") << 67 << 6;
-    }
-
-    void halvingAveragesEachBlock()
-    {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        const qsizetype stride = width * 4 + 12; // padded rows
-        QByteArray source(stride * height, Qt::Uninitialized);
-        quint32 seed = 7;
-        for (char &byte : source)
-            byte = char((seed = seed * 1103515245 + 12345) >> 16);
-        const int outWidth = width / 2, outHeight = height / 2;
-        const qsizetype outStride = outWidth * 4 + 4;
-        QByteArray out(qMax<qsizetype>(outStride * outHeight, 1), '\0');
-        const auto *in = reinterpret_cast<const uchar *>(source.constData());
-        halveImage(in, width, height, stride, reinterpret_cast<uchar *>(out.data()), outStride);
-        for (int y = 0; y < outHeight; ++y)
-            for (int x = 0; x < outWidth * 4; ++x) {
-                const uchar *a = in + 2 * y * stride + (x / 4) * 8 + x % 4;
-                const int expected = (a[0] + a[4] + a[stride] + a[stride + 4] + 2) / 4;
-                QCOMPARE(int(uchar(out[y * outStride + x])), expected);
-            }
-    }
-
-    // Frames at least twice the video area are painted from halved copies.
+    // Frames larger than the video area are scaled to it by the grab thread,
+    // upright; the paint copies them (and scales the frame itself when the
+    // area changed since).
     void paintLetterboxedOrFullScreen_data()
     {
         QTest::addColumn<bool>("fullScreen");
         QTest::addColumn<QSize>("frame");
         QTest::newRow("letterbox") << false << QSize(1280, 720);
         QTest::newRow("full screen") << true << QSize(1280, 720);
-        QTest::newRow("letterbox, halved") << false << QSize(1920, 1080);
-        QTest::newRow("letterbox, halved twice") << false << QSize(3840, 2160);
+        QTest::newRow("letterbox, from 1080p") << false << QSize(1920, 1080);
+        QTest::newRow("letterbox, from 2160p") << false << QSize(3840, 2160);
+        QTest::newRow("letterbox, as large as the area") << false << QSize(800, 450);
+        QTest::newRow("letterbox, smaller") << false << QSize(640, 360);
     }
 
     void paintLetterboxedOrFullScreen()
@@ -254,7 +224,7 @@ private slots:
         FakeCapture fake;
         fake.width = frame.width();
         fake.height = frame.height();
-        fake.code = frame.width() == 1280 ? 5 : 10;
+        fake.code = frame.width() == 1280 ? 5 : 10; // 16:9 either way
         ViewWidget view(&fake);
         view.UpdateFormSize(800, 600);
         view.startGrab();
@@ -270,6 +240,41 @@ private slots:
         QVERIFY(near(shot.pixelColor(400, 500), Qt::green));
         QVERIFY(near(shot.pixelColor(2, 2), fullScreen ? QColor(Qt::red) : QColor(Qt::black)));
         QVERIFY(near(shot.pixelColor(797, 597), fullScreen ? QColor(Qt::green) : QColor(Qt::black)));
+        view.stopGrab();
+    }
+
+    // The view asks for frames covering its video area; a smaller frame is
+    // painted over the whole area, while the image handed out stays native.
+    void smallerViewFramesFillTheAreaAndStillsStayNative()
+    {
+        FakeCapture fake;
+        fake.width = 1920;
+        fake.height = 1080;
+        fake.code = 10;
+        fake.halvesViewFrames = true;
+        ViewWidget view(&fake);
+        view.UpdateFormSize(800, 600);
+        view.startGrab();
+        fake.pushFrame(Qt::black, Qt::black);
+        fake.pushFrame(Qt::red, Qt::blue);
+        QTRY_COMPARE(view.shownFrame().size(), QSize(960, 540));
+        QCOMPARE(fake.askedWidth.load(), 800);
+        QCOMPARE(fake.askedHeight.load(), 450);
+        QImage shot = view.grab().toImage();
+        QVERIFY(near(shot.pixelColor(400, 80), Qt::red));
+        QVERIFY(near(shot.pixelColor(400, 520), Qt::blue));
+        QVERIFY(near(shot.pixelColor(400, 70), Qt::black));
+
+        // The area grew after the frame came: the frame itself is scaled to it.
+        view.UpdateFormSize(1000, 750);
+        shot = view.grab().toImage();
+        QVERIFY(near(shot.pixelColor(500, 100), Qt::red));
+        QVERIFY(near(shot.pixelColor(500, 650), Qt::blue));
+        QVERIFY(near(shot.pixelColor(500, 90), Qt::black));
+
+        const QImage still = view.currentImage();
+        QCOMPARE(still.size(), QSize(1920, 1080));
+        QVERIFY2(near(still.pixelColor(960, 10), Qt::green), "the library's whole frame");
         view.stopGrab();
     }
 };

@@ -91,11 +91,19 @@ private slots:
         OptionsForm form(camera);
         prepare(form, false);
         form.OptionsFormShow();
-        QCOMPARE(form.compressorBox()->currentIndex(), 0);
+        // Compression off shows the stream as it will be recorded, after the compressors.
+        QCOMPARE(form.compressorBox()->count(), 3);
+        QCOMPARE(form.compressorBox()->currentIndex(), 2);
+        QVERIFY(form.compressorBox()->currentText().startsWith(QStringLiteral("Uncompressed (")));
         QVERIFY(!form.compressorBox()->isEnabled());
+        auto *info = form.findChild<QPushButton *>(QStringLiteral("InfoButton"));
+        QVERIFY(!info->isEnabled());
         QCOMPARE(form.microphoneBox()->currentText(), QStringLiteral("Heron Microphone"));
-        QTest::mouseClick(form.compressCheckBox(), Qt::LeftButton);
+        QTest::mouseClick(form.compressCheckBox(), Qt::LeftButton, {},
+                          QPoint(8, form.compressCheckBox()->height() / 2));
         QVERIFY(form.compressorBox()->isEnabled());
+        QCOMPARE(form.compressorBox()->currentIndex(), 0);
+        QVERIFY(info->isEnabled());
         form.OkButtonClicked();
         QCOMPARE(SettingsStore::readKey(QStringLiteral("VideoCodec")), QStringLiteral("JPEG image encoder"));
         QCOMPARE(SettingsStore::readKey(QStringLiteral("EnableVideoCodec")), QStringLiteral("1"));
@@ -108,6 +116,37 @@ private slots:
         QCOMPARE(warnings, (QStringList{"[03] Please restart application.",
                                         "[04] Please check if the Audio driver in the Device Manager is normal."}));
         QCOMPARE(form.compressorBox()->count(), 0);
+    }
+
+    // The entry for recording without compression says what such a recording writes,
+    // for the stream that runs, or for a stated default without one.
+    void uncompressedEntryNamesWhatItWrites_data()
+    {
+        QTest::addColumn<QString>("stream");
+        QTest::addColumn<QString>("entry");
+        const QString fullHd = "Uncompressed (about 7.5 GB per minute at 1920x1080, 30 fps)";
+        QTest::newRow("YUY2 1080p") << "YUY2,1920x1080" << fullHd;
+        QTest::newRow("NV12 720p") << "NV12,1280x720"
+                                   << "Uncompressed (about 2.5 GB per minute at 1280x720, 30 fps)";
+        QTest::newRow("small") << "YUY2,320x240"
+                               << "Uncompressed (about 276 MB per minute at 320x240, 30 fps)";
+        QTest::newRow("camera MJPEG")
+            << "MJPG,2048x1536" << "No compression: the camera's MJPEG frames as sent (2048x1536)";
+        QTest::newRow("no stream") << "" << fullHd;
+        QTest::newRow("unusual width") << "Invalid" << fullHd;
+    }
+
+    void uncompressedEntryNamesWhatItWrites()
+    {
+        QFETCH(QString, stream);
+        QFETCH(QString, entry);
+        FakePadCamera camera;
+        camera.streamFormat = stream;
+        OptionsForm form(camera);
+        prepare(form, false);
+        form.OptionsFormShow();
+        QComboBox *box = form.compressorBox();
+        QCOMPARE(box->itemText(box->count() - 1), entry);
     }
 
     void softwareModeLastsUntilExit()

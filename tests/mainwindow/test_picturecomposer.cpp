@@ -107,6 +107,41 @@ private slots:
         QVERIFY(grabCameraFrame(&capture).isNull());
     }
 
+    // The encoder the pictures are saved with writes the file Qt's own writer makes of the
+    // picture converted to RGB32: the same pixels and the picture's resolution.
+    void savedFileIsWhatQtWouldWrite_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("camera frame") << QImage::Format_RGB32;
+        QTest::newRow("half transparent") << QImage::Format_ARGB32;
+        QTest::newRow("premultiplied") << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("24-bit") << QImage::Format_RGB888;
+    }
+
+    void savedFileIsWhatQtWouldWrite()
+    {
+        QFETCH(QImage::Format, format);
+        QImage source(203, 101, QImage::Format_ARGB32); // odd sizes: partial blocks
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, qRgba(x, (x * y) % 256, 255 - y, 55 + (x + y) % 200));
+        source.setDotsPerMeterX(11811); // 300 dpi
+        source.setDotsPerMeterY(3937);  // 100 dpi
+        const QImage picture = source.convertToFormat(format);
+
+        QTemporaryDir dir;
+        const QString ours = savePictureJpeg(picture, dir.path(), "ours");
+        QVERIFY(!ours.isEmpty());
+        const QString qts = dir.filePath("qt.jpg");
+        QVERIFY(picture.convertToFormat(QImage::Format_RGB32).save(qts, "JPG"));
+        const QImage mine(ours), theirs(qts);
+        QCOMPARE(mine.size(), picture.size());
+        QCOMPARE(mine, theirs);
+        QCOMPARE(mine.dotsPerMeterX(), theirs.dotsPerMeterX());
+        QCOMPARE(mine.dotsPerMeterY(), theirs.dotsPerMeterY());
+        QVERIFY(qAbs(mine.dotsPerMeterX() - 11811) < 40);
+    }
+
     void uniqueName_data()
     {
         QTest::addColumn<QStringList>("existing");

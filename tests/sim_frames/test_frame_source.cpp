@@ -153,6 +153,19 @@ TEST(Timecode, SurvivesTheMjpegPathBothWaysUp)
         ASSERT_FALSE(pixels.empty()) << code;
         EXPECT_EQ(PagePainter::readTimecode(pixels.data(), width * 4, width, bandHeight), code);
         EXPECT_EQ(readBottomUp(pixels.data(), width, bandHeight), code);
+        // Frames the live view decodes at a half, a quarter or an eighth of their size.
+        for (const int divisor : {2, 4, 8}) {
+            const int w = width / divisor, h = height / divisor;
+            std::vector<uint8_t> small(size_t(w) * h * 4);
+            tjhandle decoder = tjInitDecompress();
+            ASSERT_EQ(tjDecompress2(decoder, jpeg.data(), jpeg.size(), small.data(), w, w * 4, h,
+                                    TJPF_BGRX, TJFLAG_FASTDCT),
+                      0);
+            tjDestroy(decoder);
+            EXPECT_EQ(PagePainter::readTimecode(small.data(), w * 4, width, bandHeight, divisor),
+                      code)
+                << "at 1/" << divisor;
+        }
     }
 }
 

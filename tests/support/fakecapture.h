@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <vector>
 
 class FakeCapture : public CaptureBackend
@@ -22,7 +23,12 @@ public:
     int recordResult = 0;
     int framesDrawn = 0;
     std::atomic<bool> continuous{false}; // a new frame on every poll
+    // View frames come at half size when that still covers the area asked
+    // for, as the library decodes camera JPEG.
+    std::atomic<bool> halvesViewFrames{false};
+    std::atomic<int> askedWidth{0}, askedHeight{0}; // the area of the last view frame call
     QStringList audioSources;
+    std::optional<QByteArray> videoCodec; // the compressor the last recording start named
 
     // Frames are two colours: the top half and the bottom half of the picture.
     void pushFrame(QColor top, QColor bottom)
@@ -95,10 +101,25 @@ public:
 
     int CaptureStillImageToFile(unsigned char *dest) override
     {
-        fill(dest, Qt::green, Qt::green);
+        fill(dest, width, height, Qt::green, Qt::green);
         return 0;
     }
     int CaptureStillImageToFile2(unsigned char *dest, int *got) override
+    {
+        return takeFrame(dest, width, height, got);
+    }
+    int TakeViewFrame(unsigned char *dest, int capacity, int minWidth, int minHeight, int *w,
+                      int *h, int *got) override
+    {
+        askedWidth = minWidth;
+        askedHeight = minHeight;
+        if (!halvesViewFrames || width / 2 < minWidth || height / 2 < minHeight)
+            return CaptureBackend::TakeViewFrame(dest, capacity, minWidth, minHeight, w, h, got);
+        *w = width / 2;
+        *h = height / 2;
+        return takeFrame(dest, *w, *h, got);
+    }
+    int takeFrame(unsigned char *dest, int frameWidth, int frameHeight, int *got)
     {
         *got = 0;
         std::pair<QColor, QColor> frame;
@@ -114,25 +135,28 @@ public:
                 return 0;
             }
         }
-        fill(dest, frame.first, frame.second);
+        fill(dest, frameWidth, frameHeight, frame.first, frame.second);
         ++m_taken;
         *got = 1;
         return 0;
     }
 
-    int StartCaptureVideo(const wchar_t *file, const char *, const char *audio) override
+    int StartCaptureVideo(const wchar_t *file, const char *codec, const char *audio) override
     {
+        noteCodec(codec);
         return log("StartCaptureVideo " + QString::fromWCharArray(file) + audioText(audio),
                    recordResult);
     }
-    int StartCaptureVideo_UVC(const wchar_t *file, const char *, const char *audio, int) override
+    int StartCaptureVideo_UVC(const wchar_t *file, const char *codec, const char *audio, int) override
     {
+        noteCodec(codec);
         return log("StartCaptureVideo_UVC " + QString::fromWCharArray(file) + audioText(audio),
                    recordResult);
     }
-    int StartCaptureVideo_Plover(const wchar_t *file, const char *, const char *audio,
+    int StartCaptureVideo_Plover(const wchar_t *file, const char *codec, const char *audio,
                                  int) override
     {
+        noteCodec(codec);
         return log("StartCaptureVideo_Plover " + QString::fromWCharArray(file) + audioText(audio),
                    recordResult);
     }
@@ -152,6 +176,10 @@ public:
     }
 
 private:
+    void noteCodec(const char *codec)
+    {
+        videoCodec = codec ? std::optional<QByteArray>(codec) : std::nullopt;
+    }
     static QString audioText(const char *audio)
     {
         return audio ? QString(" audio=%1").arg(audio) : QString();
@@ -163,7 +191,7 @@ private:
         return result;
     }
     // Bottom-up rows of 32-bit pixels, blue first, as the library delivers them.
-    void fill(unsigned char *dest, QColor top, QColor bottom) const
+    static void fill(unsigned char *dest, int width, int height, QColor top, QColor bottom)
     {
         for (int row = 0; row < height; ++row) {
             const QColor c = row < height / 2 ? bottom : top;

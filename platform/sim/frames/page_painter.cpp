@@ -237,15 +237,16 @@ uint16_t PagePainter::timecodeNow()
 }
 
 std::optional<uint16_t> PagePainter::readTimecode(const uint8_t *bandTopRow, ptrdiff_t stride,
-                                                  int width, int bandHeight)
+                                                  int width, int bandHeight, int divisor)
 {
-    if (!bandTopRow || !hasTimecode(width, bandHeight))
+    if (!bandTopRow || !hasTimecode(width, bandHeight) || divisor < 1 || divisor > kCodeBlock)
         return std::nullopt;
-    const uint8_t *row = bandTopRow + ptrdiff_t(bandHeight / 2) * stride;
+    const uint8_t *row = bandTopRow + ptrdiff_t(bandHeight / 2 / divisor) * stride;
     const int left = timecodeLeft(width);
     uint32_t bits = 0;
     for (int block = 0; block < kCodeBlocks; ++block) {
-        const uint8_t *p = row + ptrdiff_t(left + block * kCodeBlock + kCodeBlock / 2) * 4;
+        const int x = (left + block * kCodeBlock + kCodeBlock / 2) / divisor;
+        const uint8_t *p = row + ptrdiff_t(x) * 4;
         const int luma = (p[0] + 2 * p[1] + p[2]) / 4;
         if (luma >= 192)
             bits = bits << 1 | 1;

@@ -38,9 +38,10 @@ public:
 
     // The time code read back from a decoded frame's band (BGRx); a negative
     // stride reads a frame stored bottom-up from its top row. Nothing when the
-    // band carries no readable code.
+    // band carries no readable code. With a divisor, the frame was decoded at
+    // that fraction of its width x bandHeight (its 16-pixel blocks shrink alike).
     static std::optional<uint16_t> readTimecode(const uint8_t *bandTopRow, ptrdiff_t stride,
-                                                int width, int bandHeight);
+                                                int width, int bandHeight, int divisor = 1);
 };
 
 } // namespace kestrix::platform::sim
