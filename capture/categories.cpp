@@ -17,7 +17,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -167,12 +169,12 @@ PLEXO_API PlexoResult EnumCategoryFilters(const PlexoGuid *category, char *names
 {
     plexo::Category which;
     if (!category || !names || !plexo::categoryOf(*category, &which)) {
-        logLine("CreateClassEnumerator fail !!!");
+        logAt(logcat::Discovery, LogLevel::Error, "CreateClassEnumerator fail !!!");
         return PLEXO_E_INVALIDARG;
     }
     std::vector<std::string> list;
     if (const int status = plexo::categoryNames(which, &list); status < 0) {
-        logLine("CreateClassEnumerator fail !!!");
+        logAt(logcat::Discovery, LogLevel::Error, "CreateClassEnumerator fail !!!");
         return plexo::resultFromErrno(status);
     }
     const size_t limit = size > 0 ? static_cast<size_t>(size) : 0;

@@ -44,7 +44,7 @@ int configRequest(Camera &camera, uint8_t selector, XuQuery query, int32_t *valu
 
 extern "C" {
 
-int CAM_GetConfigObject(void)
+PLEXO_API int CAM_GetConfigObject(void)
 {
     std::lock_guard lock(g_mutex);
     DeviceBus *bus = kestrix::platform::bus();
@@ -71,14 +71,14 @@ int CAM_GetConfigObject(void)
     return 0; // no such camera: the object stays absent
 }
 
-int CAM_ReleaseConfigObject(void)
+PLEXO_API int CAM_ReleaseConfigObject(void)
 {
     std::lock_guard lock(g_mutex);
     g_config.reset();
     return 0;
 }
 
-int CAM_SwitchToMSDC(void)
+PLEXO_API int CAM_SwitchToMSDC(void)
 {
     std::lock_guard lock(g_mutex);
     if (!g_config)
@@ -87,7 +87,7 @@ int CAM_SwitchToMSDC(void)
     return configRequest(*g_config, kSwitchToStorage, XuQuery::SetCur, &on) == 0 ? 0 : 2;
 }
 
-int CAM_SetPower(int power)
+PLEXO_API int CAM_SetPower(int power)
 {
     std::lock_guard lock(g_mutex);
     if (!g_config)
@@ -96,7 +96,7 @@ int CAM_SetPower(int power)
     return configRequest(*g_config, kPower, XuQuery::SetCur, &value) == 0 ? 0 : 2;
 }
 
-int CAM_QueryPower(int *power)
+PLEXO_API int CAM_QueryPower(int *power)
 {
     std::lock_guard lock(g_mutex);
     if (!g_config || !power)

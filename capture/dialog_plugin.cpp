@@ -10,7 +10,9 @@
 
 #include <string>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -35,19 +37,20 @@ void *dialogEntry(const char *caller, const char *entry)
     // their back.
     void *widgets = dlopen("libQt6Widgets.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!widgets) {
-        logLine("%s: no user interface in this process", caller);
+        logAt(logcat::Properties, LogLevel::Warning, "%s: no user interface in this process",
+              caller);
         return nullptr;
     }
     dlclose(widgets);
     // Never closed: Qt keeps type registrations made inside the plug-in.
     void *plugin = dlopen(pluginPath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!plugin) {
-        logLine("%s: %s", caller, dlerror());
+        logAt(logcat::Properties, LogLevel::Error, "%s: %s", caller, dlerror());
         return nullptr;
     }
     void *found = dlsym(plugin, entry);
     if (!found)
-        logLine("%s: %s", caller, dlerror());
+        logAt(logcat::Properties, LogLevel::Error, "%s: %s", caller, dlerror());
     return found;
 }
 

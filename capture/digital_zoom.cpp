@@ -10,7 +10,9 @@
 
 #include <cmath>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -29,24 +31,29 @@ ZoomArea zoomAreaFor(int level, int streamWidth, int streamHeight)
 
 using namespace plexo;
 
-extern "C" PlexoResult DigitalZoom(int level)
+extern "C" {
+
+PLEXO_API PlexoResult DigitalZoom(int level)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_zoomLinked || !g_pMVZOOM)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.zoomTakesAreas || !graph.zoom)
         return PLEXO_E_FAIL;
     if (level < 0)
         return PLEXO_E_INVALIDARG; // the zoom only enlarges
-    const int width = g_currentFormat.width, height = g_currentFormat.height;
+    const int width = graph.format.width, height = graph.format.height;
     if (width <= 0 || height <= 0)
         return PLEXO_E_FAIL;
-    if (kestrix::capture::zoomSetInterpolation(g_pMVZOOM, 1) != 0) {
-        logLine("g_pZoom->put_Interpolation fail !!! ");
+    if (zoomSetInterpolation(graph.zoom, 1) != 0) {
+        logAt(logcat::Graph, LogLevel::Error, "g_pZoom->put_Interpolation fail !!! ");
         return PLEXO_E_FAIL;
     }
     const ZoomArea area = zoomAreaFor(level, width, height);
-    if (kestrix::capture::zoomSetArea(g_pMVZOOM, area.left, area.top, area.width, area.height) != 0) {
-        logLine("g_pZoom->PutZoomArea fail !!! ");
+    if (zoomSetArea(graph.zoom, area.left, area.top, area.width, area.height) != 0) {
+        logAt(logcat::Graph, LogLevel::Error, "g_pZoom->PutZoomArea fail !!! ");
         return PLEXO_E_FAIL;
     }
     return 0;
 }
+
+} // extern "C"

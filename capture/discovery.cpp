@@ -12,7 +12,9 @@
 
 #include <unistd.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 extern "C" {
 
@@ -23,12 +25,12 @@ PLEXO_API PlexoResult DetectCaptureDeviceEx(char *found)
     PlexoResult result = PLEXO_S_OK;
     auto camera = plexo::findCaptureDevice(kestrix::platform::bus(), &result);
     if (result != PLEXO_S_OK) {
-        logLine("DetectCaptureDevice fail !!");
+        logAt(logcat::Discovery, LogLevel::Error, "DetectCaptureDevice fail !!");
         *found = 0;
         return result;
     }
     if (!camera) {
-        logLine("DetectCaptureDevice ,pSrcFilter == NULL !!");
+        logAt(logcat::Discovery, LogLevel::Error, "DetectCaptureDevice ,pSrcFilter == NULL !!");
         *found = 0;
         return PLEXO_E_FAIL;
     }
@@ -45,7 +47,7 @@ PLEXO_API PlexoResult DetectCaptureDeviceEx_USB(char *found)
     const int status = bus ? bus->listSources(kestrix::platform::SourceCategory::Video, &sources)
                            : -ENODEV;
     if (status < 0 || sources.empty()) {
-        logLine("DetectCaptureDevice fail !!");
+        logAt(logcat::Discovery, LogLevel::Error, "DetectCaptureDevice fail !!");
         *found = 0;
         return status < 0 ? plexo::resultFromErrno(status) : PLEXO_E_FAIL;
     }

@@ -31,7 +31,9 @@ bool extractFirmwareText(const std::string &product, char *buffer)
 
 using namespace plexo;
 
-extern "C" PlexoResult GetFWVersion(char *text)
+extern "C" {
+
+PLEXO_API PlexoResult GetFWVersion(char *text)
 {
     if (!text)
         return PLEXO_E_POINTER;
@@ -51,3 +53,5 @@ extern "C" PlexoResult GetFWVersion(char *text)
     copyBounded(text, kFirmwareTextSize, found ? g_firmwareText : "");
     return 0;
 }
+
+} // extern "C"

@@ -6,11 +6,14 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "selection.h"
+#include "graph/graph_state.h"
 #include "state.h"
 
 #include <gst/gst.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace {
 
@@ -21,7 +24,8 @@ __attribute__((constructor)) void loadLibrary()
 {
     GError *error = nullptr;
     if (!gst_init_check(nullptr, nullptr, &error)) {
-        logLine("gst_init_check fail: %s", error ? error->message : "unknown");
+        logAt(logcat::Graph, LogLevel::Error, "gst_init_check fail: %s",
+              error ? error->message : "unknown");
         g_clear_error(&error);
     }
     plexo::selectTargetDevice(kestrix::platform::bus());
@@ -73,15 +77,15 @@ extern "C" {
 
 PLEXO_API PlexoResult InitializeDirectX(void)
 {
-    plexo::g_PreviewState = 0;
+    plexo::mediaGraph().previewState = 0;
     if (!canRenderVideo()) {
         // The library has no windows of its own: the message goes to the log.
-        logLine("Video Mixing Renderer capabilities are required");
+        logAt(logcat::Graph, LogLevel::Error, "Video Mixing Renderer capabilities are required");
         for (const char *line : rendererMessage)
-            logLine("%s", line);
+            logAt(logcat::Graph, LogLevel::Error, "%s", line);
         return PLEXO_E_FAIL;
     }
-    plexo::g_PreviewState = 1;
+    plexo::mediaGraph().previewState = 1;
     return PLEXO_S_OK;
 }
 
@@ -92,7 +96,7 @@ PLEXO_API PlexoResult UninitializeDirectX(void)
 
 PLEXO_API int TestDLL(void)
 {
-    logLine("Enter PlexoDLL ---> Test !!!");
+    logAt(logcat::Graph, LogLevel::Debug, "Enter PlexoDLL ---> Test !!!");
     return 0;
 }
 

@@ -38,7 +38,7 @@ using namespace plexo;
 
 extern "C" {
 
-int MSDC_GetDriveName(char *path)
+PLEXO_API int MSDC_GetDriveName(char *path)
 {
     DeviceBus *bus = kestrix::platform::bus();
     std::vector<DiskInfo> disks;
@@ -58,7 +58,7 @@ int MSDC_GetDriveName(char *path)
     return 1;
 }
 
-int MSDC_GetInquireData(const char *path, unsigned char *data)
+PLEXO_API int MSDC_GetInquireData(const char *path, unsigned char *data)
 {
     if (!data)
         return kFailed;
@@ -69,22 +69,22 @@ int MSDC_GetInquireData(const char *path, unsigned char *data)
     return result;
 }
 
-int MSDC_SwitchToCamera(const char *path)
+PLEXO_API int MSDC_SwitchToCamera(const char *path)
 {
     return sendCommand(path, StorageCommand::SwitchToCamera, nullptr);
 }
 
-int MSDC_PowerOn(const char *path)
+PLEXO_API int MSDC_PowerOn(const char *path)
 {
     return sendCommand(path, StorageCommand::PowerOn, nullptr);
 }
 
-int MSDC_PowerOff(const char *path)
+PLEXO_API int MSDC_PowerOff(const char *path)
 {
     return sendCommand(path, StorageCommand::PowerOff, nullptr);
 }
 
-int MSDC_QueryPower(const char *path, int *state)
+PLEXO_API int MSDC_QueryPower(const char *path, int *state)
 {
     if (!state)
         return kFailed;

@@ -84,7 +84,9 @@ void setControl(void *camera, int id, int value, int automatic)
 
 using namespace plexo;
 
-extern "C" PlexoResult ShowCameraPropertyDialog(PlexoWindowId owner)
+extern "C" {
+
+PLEXO_API PlexoResult ShowCameraPropertyDialog(PlexoWindowId owner)
 {
     DeviceBus *bus = kestrix::platform::bus();
     std::vector<SourceInfo> sources;
@@ -108,3 +110,5 @@ extern "C" PlexoResult ShowCameraPropertyDialog(PlexoWindowId owner)
                            &setControl, camera.get(), owner);
     return result == 0 ? 0 : PLEXO_E_FAIL;
 }
+
+} // extern "C"

@@ -11,7 +11,9 @@
 using kestrix::platform::ControlId;
 using kestrix::platform::ControlRange;
 using kestrix::platform::ControlValue;
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -55,8 +57,9 @@ CameraHandle lookUp(const Property &p)
 {
     CameraHandle camera = graphCamera();
     if (!camera)
-        logLine(p.procAmp ? "Query IID_IAMVideoProcAmp interface fail!"
-                          : "Query IID_IAMCameraControl interface fail!");
+        logAt(logcat::Properties, LogLevel::Error,
+              p.procAmp ? "Query IID_IAMVideoProcAmp interface fail!"
+                        : "Query IID_IAMCameraControl interface fail!");
     return camera;
 }
 
@@ -68,7 +71,8 @@ PlexoResult setProperty(const Property &p, int value, int flags)
     const bool automatic = flags == kFlagsAuto;
     const int status = camera->setControl(p.id, ControlValue{value, automatic});
     if (status != 0)
-        logLine("%s", automatic && p.autoFailLine ? p.autoFailLine : p.manualFailLine);
+        logAt(logcat::Properties, LogLevel::Error, "%s",
+              automatic && p.autoFailLine ? p.autoFailLine : p.manualFailLine);
     return propertyResult(status);
 }
 
@@ -82,12 +86,14 @@ PlexoResult queryProperty(const Property &p, int *value, int *minimum, int *maxi
         return PLEXO_E_FAIL;
     ControlRange range;
     if (int status = camera->queryControl(p.id, &range); status != 0) {
-        logLine(p.procAmp ? "g_pProcAmp->GetRange fail" : "g_pCameraControl->GetRange fail");
+        logAt(logcat::Properties, LogLevel::Error,
+              p.procAmp ? "g_pProcAmp->GetRange fail" : "g_pCameraControl->GetRange fail");
         return propertyResult(status);
     }
     ControlValue current;
     if (int status = camera->getControl(p.id, &current); status != 0) {
-        logLine(p.procAmp ? "g_pProcAmp->Get fail" : "g_pCameraControl->Get fail");
+        logAt(logcat::Properties, LogLevel::Error,
+              p.procAmp ? "g_pProcAmp->Get fail" : "g_pCameraControl->Get fail");
         return propertyResult(status);
     }
     *value = current.value;
@@ -107,64 +113,139 @@ using namespace plexo;
 
 extern "C" {
 
-PlexoResult SetBrightnessValue(int value) { return setProperty(kBrightness, value, kFlagsManual); }
-PlexoResult SetContrastValue(int value) { return setProperty(kContrast, value, kFlagsManual); }
-PlexoResult SetHueValue(int value) { return setProperty(kHue, value, kFlagsManual); }
-PlexoResult SetSaturationValue(int value) { return setProperty(kSaturation, value, kFlagsManual); }
-PlexoResult SetSharpnessValue(int value) { return setProperty(kSharpness, value, kFlagsManual); }
-PlexoResult SetGammaValue(int value) { return setProperty(kGamma, value, kFlagsManual); }
-PlexoResult SetColorEnableValue(int value) { return setProperty(kColorEnable, value, kFlagsManual); }
-PlexoResult SetBacklightValue(int value) { return setProperty(kBacklight, value, kFlagsManual); }
-PlexoResult SetGainValue(int value) { return setProperty(kGain, value, kFlagsManual); }
+PLEXO_API PlexoResult SetBrightnessValue(int value)
+{
+    return setProperty(kBrightness, value, kFlagsManual);
+}
+
+PLEXO_API PlexoResult SetContrastValue(int value)
+{
+    return setProperty(kContrast, value, kFlagsManual);
+}
+
+PLEXO_API PlexoResult SetHueValue(int value)
+{
+    return setProperty(kHue, value, kFlagsManual);
+}
+
+PLEXO_API PlexoResult SetSaturationValue(int value)
+{
+    return setProperty(kSaturation, value, kFlagsManual);
+}
+
+PLEXO_API PlexoResult SetSharpnessValue(int value)
+{
+    return setProperty(kSharpness, value, kFlagsManual);
+}
+
+PLEXO_API PlexoResult SetGammaValue(int value)
+{
+    return setProperty(kGamma, value, kFlagsManual);
+}
+
+PLEXO_API PlexoResult SetColorEnableValue(int value)
+{
+    return setProperty(kColorEnable, value, kFlagsManual);
+}
+
+PLEXO_API PlexoResult SetBacklightValue(int value)
+{
+    return setProperty(kBacklight, value, kFlagsManual);
+}
+
+PLEXO_API PlexoResult SetGainValue(int value)
+{
+    return setProperty(kGain, value, kFlagsManual);
+}
 
 // The second argument runs the other way round here: non-zero means manual.
-PlexoResult SetWhiteBalanceValue(int value, int manual)
+PLEXO_API PlexoResult SetWhiteBalanceValue(int value, int manual)
 {
     return setProperty(kWhiteBalance, value, manual ? kFlagsManual : kFlagsAuto);
 }
 
-PlexoResult SetExposureValue(int value, int automatic)
+PLEXO_API PlexoResult SetExposureValue(int value, int automatic)
 {
     return setProperty(kExposure, value, automatic ? kFlagsAuto : kFlagsManual);
 }
 
-PlexoResult SetFocusValue(int value, int automatic)
+PLEXO_API PlexoResult SetFocusValue(int value, int automatic)
 {
     return setProperty(kFocus, value, automatic ? kFlagsAuto : kFlagsManual);
 }
 
-#define PLEXO_QUERY(name, property)                                                           \
-    PlexoResult name(int *value, int *minimum, int *maximum, int *defaultValue)              \
-    {                                                                                         \
-        return queryProperty(property, value, minimum, maximum, defaultValue, nullptr);       \
-    }
-PLEXO_QUERY(QueryBrightnessRange, kBrightness)
-PLEXO_QUERY(QueryContrastRange, kContrast)
-PLEXO_QUERY(QueryHueRange, kHue)
-PLEXO_QUERY(QuerySaturationRange, kSaturation)
-PLEXO_QUERY(QuerySharpnessRange, kSharpness)
-PLEXO_QUERY(QueryGammaRange, kGamma)
-PLEXO_QUERY(QueryColorEnableRange, kColorEnable)
-PLEXO_QUERY(QueryBacklightRange, kBacklight)
-PLEXO_QUERY(QueryGainRange, kGain)
-#undef PLEXO_QUERY
+PLEXO_API PlexoResult QueryBrightnessRange(int *value, int *minimum, int *maximum,
+                                           int *defaultValue)
+{
+    return queryProperty(kBrightness, value, minimum, maximum, defaultValue, nullptr);
+}
 
-PlexoResult QueryWhiteBalanceRange(int *value, int *minimum, int *maximum, int *defaultValue,
-                                   int *flags)
+PLEXO_API PlexoResult QueryContrastRange(int *value, int *minimum, int *maximum,
+                                         int *defaultValue)
+{
+    return queryProperty(kContrast, value, minimum, maximum, defaultValue, nullptr);
+}
+
+PLEXO_API PlexoResult QueryHueRange(int *value, int *minimum, int *maximum,
+                                    int *defaultValue)
+{
+    return queryProperty(kHue, value, minimum, maximum, defaultValue, nullptr);
+}
+
+PLEXO_API PlexoResult QuerySaturationRange(int *value, int *minimum, int *maximum,
+                                           int *defaultValue)
+{
+    return queryProperty(kSaturation, value, minimum, maximum, defaultValue, nullptr);
+}
+
+PLEXO_API PlexoResult QuerySharpnessRange(int *value, int *minimum, int *maximum,
+                                          int *defaultValue)
+{
+    return queryProperty(kSharpness, value, minimum, maximum, defaultValue, nullptr);
+}
+
+PLEXO_API PlexoResult QueryGammaRange(int *value, int *minimum, int *maximum,
+                                      int *defaultValue)
+{
+    return queryProperty(kGamma, value, minimum, maximum, defaultValue, nullptr);
+}
+
+PLEXO_API PlexoResult QueryColorEnableRange(int *value, int *minimum, int *maximum,
+                                            int *defaultValue)
+{
+    return queryProperty(kColorEnable, value, minimum, maximum, defaultValue, nullptr);
+}
+
+PLEXO_API PlexoResult QueryBacklightRange(int *value, int *minimum, int *maximum,
+                                          int *defaultValue)
+{
+    return queryProperty(kBacklight, value, minimum, maximum, defaultValue, nullptr);
+}
+
+PLEXO_API PlexoResult QueryGainRange(int *value, int *minimum, int *maximum,
+                                     int *defaultValue)
+{
+    return queryProperty(kGain, value, minimum, maximum, defaultValue, nullptr);
+}
+
+PLEXO_API PlexoResult QueryWhiteBalanceRange(int *value, int *minimum, int *maximum,
+                                             int *defaultValue, int *flags)
 {
     if (!flags)
         return PLEXO_E_POINTER;
     return queryProperty(kWhiteBalance, value, minimum, maximum, defaultValue, flags);
 }
 
-PlexoResult QueryExposureRange(int *value, int *minimum, int *maximum, int *defaultValue, int *flags)
+PLEXO_API PlexoResult QueryExposureRange(int *value, int *minimum, int *maximum,
+                                         int *defaultValue, int *flags)
 {
     if (!flags)
         return PLEXO_E_POINTER;
     return queryProperty(kExposure, value, minimum, maximum, defaultValue, flags);
 }
 
-PlexoResult QueryFocusRange(int *value, int *minimum, int *maximum, int *defaultValue, int *flags)
+PLEXO_API PlexoResult QueryFocusRange(int *value, int *minimum, int *maximum,
+                                      int *defaultValue, int *flags)
 {
     if (!flags)
         return PLEXO_E_POINTER;

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <mutex>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 using kestrix::platform::XuQuery;
 using kestrix::platform::XuRequest;
 
@@ -74,9 +76,9 @@ PlexoResult writeExport(Dialect dialect, int address, int value, const char *fai
     std::lock_guard lock(g_registerMutex);
     const PlexoResult hr = writeRegister(channel, dialect, address, value);
     if (hr && failLine) {
-        logLine("%s", failLine);
+        logAt(logcat::Registers, LogLevel::Error, "%s", failLine);
         if (dialect == Dialect::Heron || dialect == Dialect::Egret)
-            logLine("hr= 0x%.8X", unsigned(hr));
+            logAt(logcat::Registers, LogLevel::Error, "hr= 0x%.8X", unsigned(hr));
     }
     return hr;
 }
@@ -89,14 +91,14 @@ PlexoResult readExport(Dialect dialect, int address, uint16_t *value, bool *got,
     *got = false;
     CameraHandle camera = graphCamera();
     if (!camera) {
-        logLine("g_pSrcFilter == NULL");
+        logAt(logcat::Registers, LogLevel::Error, "g_pSrcFilter == NULL");
         return 0;
     }
     CameraChannel channel(*camera);
     std::lock_guard lock(g_registerMutex);
     const PlexoResult hr = readRegister(channel, dialect, address, value);
     if (hr && failLine)
-        logLine("%s", failLine);
+        logAt(logcat::Registers, LogLevel::Error, "%s", failLine);
     *got = hr == 0;
     return hr;
 }
@@ -109,27 +111,27 @@ using namespace plexo;
 
 extern "C" {
 
-PlexoResult WriteToASIC(int address, int value)
+PLEXO_API PlexoResult WriteToASIC(int address, int value)
 {
     return writeExport(Dialect::Generic, address, value, nullptr);
 }
 
-PlexoResult WriteToASIC_Heron(int address, int value)
+PLEXO_API PlexoResult WriteToASIC_Heron(int address, int value)
 {
     return writeExport(Dialect::Heron, address, value, "pKsControl->KsProperty fail !!!");
 }
 
-PlexoResult WriteToASIC_Egret(int address, int value)
+PLEXO_API PlexoResult WriteToASIC_Egret(int address, int value)
 {
     return writeExport(Dialect::Egret, address, value, "pKsControl->KsProperty fail !!!");
 }
 
-PlexoResult WriteToASIC_Plover_Heron(int address, int value)
+PLEXO_API PlexoResult WriteToASIC_Plover_Heron(int address, int value)
 {
     return writeExport(Dialect::Plover, address, value, "g_pKsControl1->ksProperty fail !!!");
 }
 
-PlexoResult ReadFromASIC(int address, unsigned char *value)
+PLEXO_API PlexoResult ReadFromASIC(int address, unsigned char *value)
 {
     if (!value)
         return PLEXO_E_POINTER;
@@ -141,7 +143,7 @@ PlexoResult ReadFromASIC(int address, unsigned char *value)
     return hr;
 }
 
-PlexoResult ReadFromASIC_Heron(int address, char *value)
+PLEXO_API PlexoResult ReadFromASIC_Heron(int address, char *value)
 {
     if (!value)
         return PLEXO_E_POINTER;
@@ -153,7 +155,7 @@ PlexoResult ReadFromASIC_Heron(int address, char *value)
     return hr;
 }
 
-PlexoResult ReadFromASIC_Egret(int address, short *value)
+PLEXO_API PlexoResult ReadFromASIC_Egret(int address, short *value)
 {
     if (!value)
         return PLEXO_E_POINTER;
@@ -165,7 +167,7 @@ PlexoResult ReadFromASIC_Egret(int address, short *value)
     return hr;
 }
 
-PlexoResult ReadFromASIC_Plover_Heron(int address, char *value)
+PLEXO_API PlexoResult ReadFromASIC_Plover_Heron(int address, char *value)
 {
     if (!value)
         return PLEXO_E_POINTER;
@@ -178,7 +180,7 @@ PlexoResult ReadFromASIC_Plover_Heron(int address, char *value)
     return hr;
 }
 
-PlexoResult SetPloverFocusMode(int mode)
+PLEXO_API PlexoResult SetPloverFocusMode(int mode)
 {
     CameraHandle camera = graphCamera();
     if (!camera)
@@ -187,11 +189,11 @@ PlexoResult SetPloverFocusMode(int mode)
     std::lock_guard lock(g_registerMutex);
     const PlexoResult hr = setPloverFocusMode(channel, mode);
     if (hr)
-        logLine("g_pKsControl1->ksProperty fail !!!");
+        logAt(logcat::Registers, LogLevel::Error, "g_pKsControl1->ksProperty fail !!!");
     return hr;
 }
 
-int WriteToSensor(int device, int reg, int value, char byteCount)
+PLEXO_API int WriteToSensor(int device, int reg, int value, char byteCount)
 {
     CameraHandle camera = graphCamera();
     if (!camera)
@@ -201,7 +203,7 @@ int WriteToSensor(int device, int reg, int value, char byteCount)
     return writeSensor(channel, device, reg, value, byteCount);
 }
 
-int ReadFromSensor(int device, int reg, short *value, char byteCount)
+PLEXO_API int ReadFromSensor(int device, int reg, short *value, char byteCount)
 {
     if (!value || byteCount <= 0)
         return 0;

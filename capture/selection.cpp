@@ -10,7 +10,9 @@
 
 #include <cstring>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 using kestrix::platform::SourceCategory;
 using kestrix::platform::SourceInfo;
 
@@ -51,7 +53,7 @@ void selectTargetDevice(kestrix::platform::DeviceBus *bus)
             const std::string usb = usbPart(source.devicePath);
             if (usb.empty())
                 continue;
-            logLine("%s", usb.c_str());
+            logAt(logcat::Discovery, LogLevel::Debug, "%s", usb.c_str());
             if (!isAcceptedPath(usb))
                 continue;
             copyBounded(candidates.paths[candidates.count], targetPathSize, usb.c_str());
@@ -98,8 +100,9 @@ std::unique_ptr<kestrix::platform::Camera> findCaptureDevice(kestrix::platform::
         const bool accepted = !usb.empty() && isAcceptedPath(usb);
         if (!targetIsWireless) {
             if (source.devicePath.empty()) {
-                logLine("IPropertyBag->Read DevicePath fail!!!!");
-                logLine("hr = 0x%.8X", static_cast<unsigned>(PLEXO_E_FAIL));
+                logAt(logcat::Discovery, LogLevel::Error, "IPropertyBag->Read DevicePath fail!!!!");
+                logAt(logcat::Discovery, LogLevel::Error, "hr = 0x%.8X",
+                      static_cast<unsigned>(PLEXO_E_FAIL));
                 continue;
             }
             if (!accepted)

@@ -8,8 +8,6 @@ namespace plexo {
 
 char dev_target_name[targetNameSize];
 char dev_target_path[targetPathSize];
-std::atomic<int> g_PreviewState{0};
-VideoWindowPort *g_pVideoWindow = nullptr;
 
 void copyBounded(char *destination, size_t size, const char *source)
 {

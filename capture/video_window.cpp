@@ -2,7 +2,7 @@
 // Video window exports that place the picture: letterboxing, windowless calls.
 #include "plexo.h"
 
-#include "state.h"
+#include "graph/graph_state.h"
 #include "video_window.h"
 
 namespace plexo {
@@ -47,7 +47,9 @@ extern "C" {
 
 PLEXO_API PlexoResult RepaintVideo(int resolutionCode)
 {
-    plexo::VideoWindowPort *window = plexo::g_pVideoWindow;
+    plexo::MediaGraph &graph = plexo::mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    plexo::VideoWindowPort *window = graph.videoWindow;
     if (!window)
         return PLEXO_S_OK;
     int width = 0;

@@ -19,7 +19,9 @@
 #include <thread>
 #include <vector>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 using kestrix::platform::XuQuery;
 using kestrix::platform::XuRequest;
 
@@ -115,7 +117,7 @@ using namespace plexo;
 
 extern "C" {
 
-PlexoResult WirelessDeviceList(int *present, int *product6003)
+PLEXO_API PlexoResult WirelessDeviceList(int *present, int *product6003)
 {
     if (!present || !product6003)
         return PLEXO_E_POINTER;
@@ -124,7 +126,7 @@ PlexoResult WirelessDeviceList(int *present, int *product6003)
     PlexoResult hr = 0;
     auto camera = findCaptureDevice(kestrix::platform::bus(), &hr);
     if (!camera) {
-        logLine("DetectCaptureDevice fail!!!");
+        logAt(logcat::Wireless, LogLevel::Error, "DetectCaptureDevice fail!!!");
         return hr ? hr : PLEXO_E_FAIL;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(g_settleMilliseconds.load()));
@@ -132,12 +134,12 @@ PlexoResult WirelessDeviceList(int *present, int *product6003)
     uint8_t count[4] = {};
     hr = getProperty(*camera, kDeviceCount, count, sizeof count);
     if (hr) {
-        logLine("Query Wireless Device number fail!!!");
+        logAt(logcat::Wireless, LogLevel::Error, "Query Wireless Device number fail!!!");
         return hr;
     }
     int n = int32_t(le32(count));
     if (n <= 0 || n > kMaxDevices) {
-        logLine("Device number is zero !!!!!");
+        logAt(logcat::Wireless, LogLevel::Error, "Device number is zero !!!!!");
         return 0;
     }
     // uvcvideo refuses a request whose size is not the control's length, so
@@ -149,19 +151,20 @@ PlexoResult WirelessDeviceList(int *present, int *product6003)
     std::vector<uint8_t> records(std::max(length, size_t(n) * kRecordSize), 0);
     hr = getProperty(*camera, kDeviceRecords, records.data(), length);
     if (hr)
-        logLine("Get device information fail !!!!!!!!!!!!!!");
+        logAt(logcat::Wireless, LogLevel::Error, "Get device information fail !!!!!!!!!!!!!!");
     for (; n >= 1; --n) {
         const uint8_t *last = &records[size_t(n - 1) * kRecordSize];
         char name[129] = {}, host[129] = {};
         std::memcpy(name, last + 8, 128);
         std::memcpy(host, last + 136, 128);
         const uint32_t pid = le32(last + 268);
-        logLine("pdev[%d] :status = %d,ip = %d\n ,name = %s , host_name = %s\n , VID = %d, PID= %d",
-                n - 1, int32_t(le32(last + 4)), int32_t(le32(last)), name, host,
-                int32_t(le32(last + 264)), int32_t(pid));
+        logAt(logcat::Wireless, LogLevel::Debug,
+              "pdev[%d] :status = %d,ip = %d\n ,name = %s , host_name = %s\n , VID = %d, PID= %d",
+              n - 1, int32_t(le32(last + 4)), int32_t(le32(last)), name, host,
+              int32_t(le32(last + 264)), int32_t(pid));
         if (accepted(name)) {
             if (pid == kPid6003) {
-                logLine("PID is 6003");
+                logAt(logcat::Wireless, LogLevel::Debug, "PID is 6003");
                 *product6003 = 1;
             }
             *present = 1;
@@ -171,22 +174,24 @@ PlexoResult WirelessDeviceList(int *present, int *product6003)
     return hr;
 }
 
-PlexoResult TestFilter(void)
+PLEXO_API PlexoResult TestFilter(void)
 {
     const ReceiverProbe probe = g_receiverProbe ? g_receiverProbe : multicastProbe;
-    logLine("After g_pReceiverSetting->SetSourceIP(0xEF080809)!!!");
-    logLine("After g_pReceiverSetting->SetSourcePort(10028)!!!");
-    logLine("Before g_pReceiverSetting->GetMediaType !!!");
+    logAt(logcat::Wireless, LogLevel::Debug,
+          "After g_pReceiverSetting->SetSourceIP(0xEF080809)!!!");
+    logAt(logcat::Wireless, LogLevel::Debug, "After g_pReceiverSetting->SetSourcePort(10028)!!!");
+    logAt(logcat::Wireless, LogLevel::Debug, "Before g_pReceiverSetting->GetMediaType !!!");
     // Bounded: a receiver that never sees a stream must not hold the caller forever.
     for (int i = 0; i < g_testFilterTries.load(); ++i) {
         const int seen = probe("239.8.8.9", 10028);
         if (seen < 0)
-            logLine("g_pReceiverSetting->GetMediaType Fail!!!");
-        logLine(seen > 0 ? "CheckMediaType = 1 !!!" : "CheckMediaType = 0 !!!");
+            logAt(logcat::Wireless, LogLevel::Error, "g_pReceiverSetting->GetMediaType Fail!!!");
+        logAt(logcat::Wireless, LogLevel::Debug,
+              seen > 0 ? "CheckMediaType = 1 !!!" : "CheckMediaType = 0 !!!");
         if (seen > 0)
             break;
     }
-    logLine("After g_pReceiverSetting->GetMediaType !!!");
+    logAt(logcat::Wireless, LogLevel::Debug, "After g_pReceiverSetting->GetMediaType !!!");
     return 0;
 }
 

@@ -115,14 +115,6 @@ void logAt(const LogCategory &category, LogLevel level, const char *format, ...)
     va_end(args);
 }
 
-void logLine(const char *format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    write(logcat::Plexo, LogLevel::Info, format, args);
-    va_end(args);
-}
-
 bool logEnabled(const LogCategory &category, LogLevel level)
 {
     std::lock_guard lock(sinkMutex);

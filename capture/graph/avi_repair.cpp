@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -31,10 +33,13 @@ uint32_t le32(const uint8_t *p)
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-bool writeAll(int fd, uint64_t offset, const uint8_t *data, size_t size)
+// pread and pwrite may move fewer bytes than asked, or be interrupted: go on
+// until every byte is moved; false at an error or the file's end.
+template <typename Bytes, typename Transfer>
+bool transferAll(Transfer transfer, int fd, uint64_t offset, Bytes *data, size_t size)
 {
     while (size) {
-        const ssize_t n = pwrite(fd, data, size, off_t(offset));
+        const ssize_t n = transfer(fd, data, size, off_t(offset));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -44,6 +49,16 @@ bool writeAll(int fd, uint64_t offset, const uint8_t *data, size_t size)
         offset += uint64_t(n);
     }
     return true;
+}
+
+bool readAll(int fd, uint64_t offset, uint8_t *data, size_t size)
+{
+    return transferAll(pread, fd, offset, data, size);
+}
+
+bool writeAll(int fd, uint64_t offset, const uint8_t *data, size_t size)
+{
+    return transferAll(pwrite, fd, offset, data, size);
 }
 
 bool write32(int fd, uint64_t offset, uint32_t value)
@@ -70,17 +85,7 @@ bool openedElsewhere(int fd, const struct stat &st)
 PlexoResult rewrite(int fd, uint64_t length)
 {
     const ReadAt read = [fd](uint64_t offset, uint8_t *data, size_t size) {
-        while (size) {
-            const ssize_t n = pread(fd, data, size, off_t(offset));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            data += n;
-            size -= size_t(n);
-            offset += uint64_t(n);
-        }
-        return true;
+        return readAll(fd, offset, data, size);
     };
     AviLayout layout;
     if (!walkAvi(read, length, &layout))
@@ -119,7 +124,7 @@ PlexoResult rewrite(int fd, uint64_t length)
         ok = ftruncate(fd, off_t(end)) == 0 && ok;
     if (layout.avihOffset) {
         uint8_t flags[4];
-        if (pread(fd, flags, 4, off_t(layout.avihOffset + 12)) == 4) {
+        if (readAll(fd, layout.avihOffset + 12, flags, 4)) {
             const uint32_t value = le32(flags);
             ok = write32(fd, layout.avihOffset + 12, indexed ? value | 0x10 : value & ~0x30u) && ok;
         }
@@ -161,7 +166,8 @@ PlexoResult repairAviFile(const std::string &path, bool ownClosedFile)
         result = rewrite(fd, uint64_t(st.st_size));
     close(fd);
     if (result != PLEXO_S_OK)
-        logLine("RepairVideoFile %s: hr = 0x%.8X", path.c_str(), unsigned(result));
+        logAt(logcat::Recording, LogLevel::Error, "RepairVideoFile %s: hr = 0x%.8X", path.c_str(),
+              unsigned(result));
     return result;
 }
 

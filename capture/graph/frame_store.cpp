@@ -9,7 +9,7 @@
 #include <new>
 #include <utility>
 
-namespace kestrix::capture {
+namespace plexo {
 
 namespace {
 
@@ -261,4 +261,4 @@ size_t FrameStore::frameCount() const
     return m_sequence;
 }
 
-} // namespace kestrix::capture
+} // namespace plexo

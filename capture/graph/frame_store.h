@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-namespace kestrix::capture {
+namespace plexo {
 
 struct FrameSize {
     int width = 0;
@@ -102,4 +102,4 @@ private:
     uint64_t m_taken = 0;
 };
 
-} // namespace kestrix::capture
+} // namespace plexo

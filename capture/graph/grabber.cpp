@@ -12,7 +12,7 @@
 #include <memory>
 #include <new>
 
-namespace kestrix::capture {
+namespace plexo {
 
 namespace {
 
@@ -158,4 +158,4 @@ GstElement *createGrabber(const char *name, FrameStore &store)
     return bin;
 }
 
-} // namespace kestrix::capture
+} // namespace plexo

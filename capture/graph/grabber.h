@@ -4,7 +4,7 @@
 
 typedef struct _GstElement GstElement;
 
-namespace kestrix::capture {
+namespace plexo {
 
 class FrameStore;
 
@@ -13,4 +13,4 @@ class FrameStore;
 // bottom-up. Frames pass on unchanged to whatever follows.
 GstElement *createGrabber(const char *name, FrameStore &store);
 
-} // namespace kestrix::capture
+} // namespace plexo

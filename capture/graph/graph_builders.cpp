@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Graph life cycle: the three builders, ReleaseDirectXObject(_Audio), BreakPinConnection.
 #include "frame_store.h"
+#include "graph_camera.h"
 #include "graph_links.h"
 #include "graph_state.h"
 #include "jpeg_decoder.h"
@@ -16,15 +17,15 @@
 
 #include <gst/gst.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
 GstBusSyncReply onBusMessage(GstBus *, GstMessage *message, gpointer); // preview_control.cpp
 
 namespace {
-
-PlexoWindowId g_layoutWindow = 0;
 
 struct RendererKind {
     const char *name;              // element name, the renderer's filter name
@@ -57,11 +58,11 @@ const RendererKind kVmr7 = {"Video Mixing Renderer 7",
 GstElement *addNew(GstElement *element, const char *createFail, const char *addFail)
 {
     if (!element) {
-        logLine("%s", createFail);
+        logAt(logcat::Graph, LogLevel::Error, "%s", createFail);
         return nullptr;
     }
     if (!addToGraph(element)) {
-        logLine("%s", addFail);
+        logAt(logcat::Graph, LogLevel::Error, "%s", addFail);
         gst_object_unref(gst_object_ref_sink(element));
         return nullptr;
     }
@@ -70,83 +71,80 @@ GstElement *addNew(GstElement *element, const char *createFail, const char *addF
 
 void releaseGraph()
 {
+    MediaGraph &graph = mediaGraph();
     finaliseRecording();
-    if (g_pGraph)
+    if (graph.pipeline)
         stopGraph();
-    g_PreviewState = 1;
+    graph.previewState = 1;
     unbindVideoWindow();
     removeAllFilters();
     forgetRenderer();
-    if (g_pMVZOOM)
-        gst_object_unref(g_pMVZOOM);
-    if (g_pMediaEvent)
-        gst_object_unref(g_pMediaEvent);
-    if (g_pGraph)
-        gst_object_unref(g_pGraph);
-    g_pGraph = g_pVMR = g_pSrcFilter = g_pSmartTee = nullptr;
-    g_pAVIDecompressor = g_pMjpegDecompressor = g_pMVZOOM = g_pGrabBase = nullptr;
-    g_pMediaEvent = nullptr;
-    g_zoomLinked = false;
-    g_grabWidth = g_grabHeight = g_grabBytesPerPixel = 0;
-    kestrix::capture::logTapStats();
-    frameStore().clear();
-    releaseCamera();
-    g_currentFormat = {};
+    if (graph.zoom)
+        gst_object_unref(graph.zoom);
+    if (graph.bus)
+        gst_object_unref(graph.bus);
+    if (graph.pipeline)
+        gst_object_unref(graph.pipeline);
+    graph.pipeline = graph.renderer = graph.source = graph.smartTee = nullptr;
+    graph.aviDecompressor = graph.mjpegDecompressor = graph.zoom = graph.grabber = nullptr;
+    graph.bus = nullptr;
+    graph.zoomTakesAreas = false;
+    logTapStats();
+    graph.frames.clear();
+    setGraphCamera(nullptr);
+    graph.format = {};
 }
 
 PlexoResult buildGraph(const RendererKind &kind, PlexoWindowId layoutWindow)
 {
-    std::lock_guard lock(graphMutex());
-    if (g_pGraph)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (graph.pipeline)
         releaseGraph(); // a second builder without a release must not leak the first graph
-    g_layoutWindow = layoutWindow;
-    g_pGraph = gst_pipeline_new("Filter Graph");
-    if (!g_pGraph) {
-        logLine("CoCreateInstance CLSID_FilterGraph Fail!!!");
+    graph.layoutWindow = layoutWindow;
+    graph.pipeline = gst_pipeline_new("Filter Graph");
+    if (!graph.pipeline) {
+        logAt(logcat::Graph, LogLevel::Error, "CoCreateInstance CLSID_FilterGraph Fail!!!");
         return PLEXO_E_FAIL;
     }
-    g_rendererName = kind.name;
-    g_pVMR = addNew(createCountingRenderer(kind.name), kind.createFail, kind.addFail);
-    g_pMediaEvent = gst_pipeline_get_bus(GST_PIPELINE(g_pGraph));
-    gst_bus_set_sync_handler(g_pMediaEvent, onBusMessage, nullptr, nullptr);
-    g_pMjpegDecompressor = addNew(kestrix::capture::createJpegDecoder(kind.decoderName),
-                                  kind.decoderCreateFail, kind.decoderAddFail);
-    g_pAVIDecompressor = addNew(gst_element_factory_make("videoconvert", "AVI Decompressor"),
-                                "GetFilterComponent AVI Decompressor Fail!!!",
-                                "AddFilter AVI Decompressor Fail!!!");
+    graph.rendererName = kind.name;
+    graph.renderer = addNew(createCountingRenderer(kind.name), kind.createFail, kind.addFail);
+    graph.bus = gst_pipeline_get_bus(GST_PIPELINE(graph.pipeline));
+    gst_bus_set_sync_handler(graph.bus, onBusMessage, nullptr, nullptr);
+    graph.mjpegDecompressor = addNew(createJpegDecoder(kind.decoderName), kind.decoderCreateFail,
+                                     kind.decoderAddFail);
+    graph.aviDecompressor = addNew(gst_element_factory_make("videoconvert", "AVI Decompressor"),
+                                   "GetFilterComponent AVI Decompressor Fail!!!",
+                                   "AddFilter AVI Decompressor Fail!!!");
     GstElement *tee = gst_element_factory_make("tee", "Smart Tee");
     if (tee)
         g_object_set(tee, "allow-not-linked", TRUE, nullptr);
-    g_pSmartTee = addNew(tee, "GetFilterComponent Smart Tee Fail!!!",
-                         "AddFilter Smart Tee Fail!!!");
-    g_pMVZOOM = kestrix::capture::createZoomBin("MV Zoom");
-    if (g_pMVZOOM)
-        gst_object_ref_sink(g_pMVZOOM);
+    graph.smartTee = addNew(tee, "GetFilterComponent Smart Tee Fail!!!",
+                            "AddFilter Smart Tee Fail!!!");
+    graph.zoom = createZoomBin("MV Zoom");
+    if (graph.zoom)
+        gst_object_ref_sink(graph.zoom);
     else
-        logLine("CoCreateInstance CLSID_MVZoom Fail!!!");
+        logAt(logcat::Graph, LogLevel::Error, "CoCreateInstance CLSID_MVZoom Fail!!!");
 
     PlexoResult result = PLEXO_S_OK;
     auto camera = findCaptureDevice(kestrix::platform::bus(), &result);
     if (!camera) {
-        logLine("DetectCaptureDevice fail (InitializePreviewVideo)");
+        logAt(logcat::Graph, LogLevel::Error, "DetectCaptureDevice fail (InitializePreviewVideo)");
         return result != PLEXO_S_OK ? result : PLEXO_E_FAIL;
     }
     const auto formats = camera->formats();
-    setCamera(std::move(camera));
+    setGraphCamera(std::move(camera));
     const int first = firstUsableFormat(formats);
     if (first < 0 || applySourceFormat(formats[first], nativeRate(formats[first])) != PLEXO_S_OK) {
-        logLine("AddFilter fail (InitializePreviewVideo) in GetDirectXObject");
+        logAt(logcat::Graph, LogLevel::Error,
+              "AddFilter fail (InitializePreviewVideo) in GetDirectXObject");
         return PLEXO_E_FAIL;
     }
     return PLEXO_S_OK;
 }
 
 } // namespace
-
-PlexoWindowId layoutWindow()
-{
-    return g_layoutWindow;
-}
 
 } // namespace plexo
 
@@ -161,59 +159,60 @@ PLEXO_API PlexoResult GetDirectXObject(PlexoWindowId notifyWindow, PlexoWindowId
 PLEXO_API PlexoResult GetDirectXObject_VMR9(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow)
 {
     (void)notifyWindow;
-    logLine("Enter GetDirectXObject_VMR9 !!!");
+    logAt(logcat::Graph, LogLevel::Debug, "Enter GetDirectXObject_VMR9 !!!");
     const PlexoResult result = plexo::buildGraph(plexo::kVmr9, layoutWindow);
     if (result == PLEXO_S_OK)
-        logLine("Enter GetDirectXObject_VMR9  End !!!");
+        logAt(logcat::Graph, LogLevel::Debug, "Enter GetDirectXObject_VMR9  End !!!");
     return result;
 }
 
 PLEXO_API PlexoResult GetDirectXObject_VMR7(PlexoWindowId notifyWindow, PlexoWindowId layoutWindow)
 {
     (void)notifyWindow;
-    logLine("Enter GetDirectXObject_VMR7 !!!");
+    logAt(logcat::Graph, LogLevel::Debug, "Enter GetDirectXObject_VMR7 !!!");
     return plexo::buildGraph(plexo::kVmr7, layoutWindow);
 }
 
 PLEXO_API PlexoResult ReleaseDirectXObject(void)
 {
-    std::lock_guard lock(plexo::graphMutex());
+    std::lock_guard lock(plexo::mediaGraph().mutex);
     plexo::releaseGraph();
     return PLEXO_S_OK;
 }
 
 PLEXO_API PlexoResult ReleaseDirectXObject_Audio(void)
 {
-    std::lock_guard lock(plexo::graphMutex());
+    plexo::MediaGraph &graph = plexo::mediaGraph();
+    std::lock_guard lock(graph.mutex);
     plexo::finaliseRecording();
     plexo::removeAllFilters(); // stops the sink before its window goes
     plexo::unbindVideoWindow();
     plexo::forgetRenderer();
-    plexo::releaseAudioSource();
     // The graph owned them: nothing of the old chain is left to point at.
-    plexo::g_pVMR = plexo::g_pSrcFilter = plexo::g_pSmartTee = nullptr;
-    plexo::g_pAVIDecompressor = plexo::g_pMjpegDecompressor = plexo::g_pGrabBase = nullptr;
-    plexo::g_zoomLinked = false;
+    graph.renderer = graph.source = graph.smartTee = nullptr;
+    graph.aviDecompressor = graph.mjpegDecompressor = graph.grabber = nullptr;
+    graph.zoomTakesAreas = false;
     return PLEXO_S_OK;
 }
 
 PLEXO_API PlexoResult BreakPinConnection(void)
 {
     using namespace plexo;
-    std::lock_guard lock(graphMutex());
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
     struct Entry {
         GstElement *element;
         const char *output;
         const char *failure;
     };
     const Entry entries[] = {
-        {g_pSrcFilter, "src", "g_pSrcFilter g_pGraph->Disconnect fail !!"},
-        {g_pSmartTee, "src_1", "g_pSmartTee g_pGraph->Disconnect fail !!"},
-        {g_pMjpegDecompressor, "src", "g_pMjpegDecompressor g_pGraph->Disconnect fail !!"},
-        {g_pAVIDecompressor, "src", "g_pAVIDecompressor g_pGraph->Disconnect fail !!"},
-        {g_pVMR, nullptr, "g_pVMR g_pGraph->Disconnect fail !!"},
+        {graph.source, "src", "g_pSrcFilter g_pGraph->Disconnect fail !!"},
+        {graph.smartTee, "src_1", "g_pSmartTee g_pGraph->Disconnect fail !!"},
+        {graph.mjpegDecompressor, "src", "g_pMjpegDecompressor g_pGraph->Disconnect fail !!"},
+        {graph.aviDecompressor, "src", "g_pAVIDecompressor g_pGraph->Disconnect fail !!"},
+        {graph.renderer, nullptr, "g_pVMR g_pGraph->Disconnect fail !!"},
     };
-    if (g_pGraph) {
+    if (graph.pipeline) {
         finaliseRecording(); // its frames come through these links
         stopGraph();
     }
@@ -232,7 +231,7 @@ PLEXO_API PlexoResult BreakPinConnection(void)
                                                          : gst_pad_unlink(peer, pad);
                 last = ok ? PLEXO_S_OK : PLEXO_E_FAIL;
                 if (!ok)
-                    logLine("%s", entry.failure);
+                    logAt(logcat::Graph, LogLevel::Error, "%s", entry.failure);
                 gst_object_unref(peer);
             }
             gst_object_unref(pad);

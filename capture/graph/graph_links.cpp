@@ -58,16 +58,18 @@ PlexoResult linkPads(GstPad *src, GstElement *b)
 
 bool addToGraph(GstElement *element)
 {
-    if (!g_pGraph || !element)
+    MediaGraph &graph = mediaGraph();
+    if (!graph.pipeline || !element)
         return false;
-    if (GST_OBJECT_PARENT(element) == GST_OBJECT(g_pGraph))
+    if (GST_OBJECT_PARENT(element) == GST_OBJECT(graph.pipeline))
         return true;
-    return gst_bin_add(GST_BIN(g_pGraph), element);
+    return gst_bin_add(GST_BIN(graph.pipeline), element);
 }
 
 PlexoResult connectFilters(GstElement *a, GstElement *b)
 {
-    if (!a || !b || !g_pGraph)
+    MediaGraph &graph = mediaGraph();
+    if (!a || !b || !graph.pipeline)
         return PLEXO_E_POINTER;
     if (!addToGraph(a) || !addToGraph(b))
         return PLEXO_E_FAIL;
@@ -75,32 +77,33 @@ PlexoResult connectFilters(GstElement *a, GstElement *b)
         return PLEXO_S_OK;
     if (!deliversJpeg(a))
         return PLEXO_E_FAIL;
-    GstElement *decoder = kestrix::capture::createJpegDecoder(nullptr);
+    GstElement *decoder = createJpegDecoder(nullptr);
     if (!addToGraph(decoder))
         return PLEXO_E_FAIL;
     if (gst_element_link(a, decoder) && gst_element_link(decoder, b))
         return PLEXO_S_OK;
     gst_element_unlink(a, decoder);
-    gst_bin_remove(GST_BIN(g_pGraph), decoder);
+    gst_bin_remove(GST_BIN(graph.pipeline), decoder);
     return PLEXO_E_FAIL;
 }
 
 PlexoResult connectTeeOutput(int index, GstElement *b)
 {
-    if (!g_pSmartTee || !b || !g_pGraph)
+    MediaGraph &graph = mediaGraph();
+    if (!graph.smartTee || !b || !graph.pipeline)
         return PLEXO_E_POINTER;
     if (!addToGraph(b))
         return PLEXO_E_FAIL;
     // Outputs are requested in order, so src_0 is always the capture output.
-    while (int(g_pSmartTee->numsrcpads) <= index) {
-        GstPad *pad = gst_element_request_pad_simple(g_pSmartTee, "src_%u");
+    while (int(graph.smartTee->numsrcpads) <= index) {
+        GstPad *pad = gst_element_request_pad_simple(graph.smartTee, "src_%u");
         if (!pad)
             return PLEXO_E_FAIL;
         gst_object_unref(pad);
     }
     char name[16];
     g_snprintf(name, sizeof name, "src_%d", index);
-    GstPad *teePad = gst_element_get_static_pad(g_pSmartTee, name);
+    GstPad *teePad = gst_element_get_static_pad(graph.smartTee, name);
     if (!teePad)
         return PLEXO_E_FAIL;
     if (gst_pad_is_linked(teePad)) {
@@ -118,8 +121,8 @@ PlexoResult connectTeeOutput(int index, GstElement *b)
                                                                      : PLEXO_E_FAIL;
         gst_object_unref(queueSink);
         if (result != PLEXO_S_OK) {
-            gst_element_unlink(g_pSmartTee, queue);
-            gst_bin_remove(GST_BIN(g_pGraph), queue);
+            gst_element_unlink(graph.smartTee, queue);
+            gst_bin_remove(GST_BIN(graph.pipeline), queue);
         }
     } else {
         result = linkPads(teePad, b);
@@ -130,12 +133,13 @@ PlexoResult connectTeeOutput(int index, GstElement *b)
 
 void removeAllFilters()
 {
-    if (!g_pGraph)
+    MediaGraph &graph = mediaGraph();
+    if (!graph.pipeline)
         return;
-    gst_element_set_state(g_pGraph, GST_STATE_NULL);
+    gst_element_set_state(graph.pipeline, GST_STATE_NULL);
     // Remove one at a time and start the listing again, as removals change it.
     for (;;) {
-        GstIterator *it = gst_bin_iterate_elements(GST_BIN(g_pGraph));
+        GstIterator *it = gst_bin_iterate_elements(GST_BIN(graph.pipeline));
         GValue item = G_VALUE_INIT;
         GstElement *element = nullptr;
         if (gst_iterator_next(it, &item) == GST_ITERATOR_OK)
@@ -145,27 +149,29 @@ void removeAllFilters()
         if (!element)
             break;
         gst_element_set_state(element, GST_STATE_NULL);
-        gst_bin_remove(GST_BIN(g_pGraph), element);
+        gst_bin_remove(GST_BIN(graph.pipeline), element);
         gst_object_unref(element);
     }
 }
 
 PlexoResult stopGraph()
 {
-    if (!g_pGraph)
+    MediaGraph &graph = mediaGraph();
+    if (!graph.pipeline)
         return PLEXO_E_FAIL;
-    return gst_element_set_state(g_pGraph, GST_STATE_NULL) == GST_STATE_CHANGE_FAILURE
+    return gst_element_set_state(graph.pipeline, GST_STATE_NULL) == GST_STATE_CHANGE_FAILURE
                ? PLEXO_E_FAIL
                : PLEXO_S_OK;
 }
 
 PlexoResult runGraph(unsigned timeoutMs)
 {
-    if (!g_pGraph)
+    MediaGraph &graph = mediaGraph();
+    if (!graph.pipeline)
         return PLEXO_E_FAIL;
-    GstStateChangeReturn result = gst_element_set_state(g_pGraph, GST_STATE_PLAYING);
+    GstStateChangeReturn result = gst_element_set_state(graph.pipeline, GST_STATE_PLAYING);
     if (result == GST_STATE_CHANGE_ASYNC)
-        result = gst_element_get_state(g_pGraph, nullptr, nullptr, timeoutMs * GST_MSECOND);
+        result = gst_element_get_state(graph.pipeline, nullptr, nullptr, timeoutMs * GST_MSECOND);
     switch (result) {
     case GST_STATE_CHANGE_SUCCESS:
     case GST_STATE_CHANGE_NO_PREROLL:

@@ -106,7 +106,7 @@ GstFlowReturn prepareOutput(GstBaseTransform *base, GstBuffer *inbuf, GstBuffer 
                                           &subsampling, &colorspace)
                           == 0
                       && width == dec->width && height == dec->height;
-    *outbuf = fits ? kestrix::capture::newLazyJpegBuffer(in.data, in.size, width, height) : nullptr;
+    *outbuf = fits ? plexo::newLazyJpegBuffer(in.data, in.size, width, height) : nullptr;
     gst_buffer_unmap(inbuf, &in);
     if (!fits) {
         GST_ELEMENT_WARNING(base, STREAM, DECODE, ("Dropped a frame that does not decode"),
@@ -166,7 +166,7 @@ static void kestrix_jpeg_dec_init(KestrixJpegDec *dec)
     dec->height = 0;
 }
 
-namespace kestrix::capture {
+namespace plexo {
 
 GstElement *createJpegDecoder(const char *name)
 {
@@ -176,4 +176,4 @@ GstElement *createJpegDecoder(const char *name)
     return element;
 }
 
-} // namespace kestrix::capture
+} // namespace plexo

@@ -4,7 +4,7 @@
 
 typedef struct _GstElement GstElement;
 
-namespace kestrix::capture {
+namespace plexo {
 
 // A new decoder element (floating reference): image/jpeg in, video/x-raw
 // BGRx of the same size and rate out. Its frames decode when first mapped or
@@ -13,4 +13,4 @@ namespace kestrix::capture {
 // with a warning rather than stopping the stream.
 GstElement *createJpegDecoder(const char *name);
 
-} // namespace kestrix::capture
+} // namespace plexo

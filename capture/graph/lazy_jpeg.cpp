@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace kestrix::capture {
+namespace plexo {
 namespace {
 
 struct Block {
@@ -176,7 +176,7 @@ gboolean lazyIsSpan(GstMemory *, GstMemory *, gsize *)
 }
 
 } // namespace
-} // namespace kestrix::capture
+} // namespace plexo
 
 struct KestrixLazyJpegAllocator {
     GstAllocator parent;
@@ -194,7 +194,7 @@ static GstMemory *kestrix_lazy_jpeg_alloc(GstAllocator *, gsize, GstAllocationPa
 
 static void kestrix_lazy_jpeg_free(GstAllocator *, GstMemory *memory)
 {
-    delete kestrix::capture::lazyOf(memory);
+    delete plexo::lazyOf(memory);
 }
 
 static void kestrix_lazy_jpeg_allocator_class_init(KestrixLazyJpegAllocatorClass *klass)
@@ -206,7 +206,7 @@ static void kestrix_lazy_jpeg_allocator_class_init(KestrixLazyJpegAllocatorClass
 
 static void kestrix_lazy_jpeg_allocator_init(KestrixLazyJpegAllocator *self)
 {
-    using namespace kestrix::capture;
+    using namespace plexo;
     GstAllocator *allocator = GST_ALLOCATOR_CAST(self);
     allocator->mem_type = "KestrixLazyJpeg";
     allocator->mem_map = lazyMap;
@@ -217,7 +217,7 @@ static void kestrix_lazy_jpeg_allocator_init(KestrixLazyJpegAllocator *self)
     GST_OBJECT_FLAG_SET(allocator, GST_ALLOCATOR_FLAG_CUSTOM_ALLOC);
 }
 
-namespace kestrix::capture {
+namespace plexo {
 
 namespace {
 GstAllocator *lazyAllocator()
@@ -327,4 +327,4 @@ LazyWrite writeLazyJpegBottomUp(GstBuffer *buffer, uint8_t *dest)
     return writeLazyJpegCoveringBottomUp(buffer, dest, SIZE_MAX, 0, 0, nullptr, nullptr);
 }
 
-} // namespace kestrix::capture
+} // namespace plexo

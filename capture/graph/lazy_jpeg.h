@@ -8,7 +8,7 @@
 
 typedef struct _GstBuffer GstBuffer;
 
-namespace kestrix::capture {
+namespace plexo {
 
 // A read-only buffer of width x height packed BGRx pixels that holds a copy of
 // `jpeg` and decodes it the first time anyone maps the buffer. Null when no
@@ -41,4 +41,4 @@ LazyWrite writeLazyJpegCoveringBottomUp(GstBuffer *buffer, uint8_t *dest, size_t
 bool decodeJpegToBgrx(const uint8_t *jpeg, size_t size, int width, int height, uint8_t *out,
                       size_t pitch, bool bottomUp);
 
-} // namespace kestrix::capture
+} // namespace plexo

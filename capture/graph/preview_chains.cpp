@@ -13,16 +13,14 @@
 
 #include <cstring>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
-PlexoWindowId layoutWindow(); // graph_builders.cpp
-
 namespace {
 
-int g_tag = 0;
-PlexoWindowId g_host = 0;
 const char kZazire[] = "Zazire Veruvudid O1";
 
 enum class Feeder { SmartTee, MjpegDecompressor, AviDecompressor, Zoom };
@@ -34,7 +32,7 @@ bool isZazire()
 
 bool currentIsMjpg()
 {
-    return g_currentFormat.fourcc == "MJPG";
+    return mediaGraph().format.fourcc == "MJPG";
 }
 
 // Connects one link of a chain; logs the chain's line when it fails.
@@ -42,100 +40,107 @@ bool link(GstElement *a, GstElement *b, const char *aName, const char *bName, Pl
 {
     *result = connectFilters(a, b);
     if (*result != PLEXO_S_OK)
-        logLine("ConnectFiltersEx fail (%s, %s)", aName, bName);
+        logAt(logcat::Graph, LogLevel::Error, "ConnectFiltersEx fail (%s, %s)", aName, bName);
     return *result == PLEXO_S_OK;
 }
 
 void addZoom()
 {
-    if (!g_pMVZOOM || !addToGraph(g_pMVZOOM))
-        logLine("g_pGraph->AddFilter g_pMVZOOM fail !!!");
+    MediaGraph &graph = mediaGraph();
+    if (!graph.zoom || !addToGraph(graph.zoom))
+        logAt(logcat::Graph, LogLevel::Error, "g_pGraph->AddFilter g_pMVZOOM fail !!!");
 }
 
-void zoomLinked()
+void noteZoomLinked()
 {
-    g_zoomLinked = g_pMVZOOM != nullptr;
-    if (!g_zoomLinked)
-        logLine("QueryInterface IID_IMVZoom fail !!!");
+    MediaGraph &graph = mediaGraph();
+    graph.zoomTakesAreas = graph.zoom != nullptr;
+    if (!graph.zoomTakesAreas)
+        logAt(logcat::Graph, LogLevel::Error, "QueryInterface IID_IMVZoom fail !!!");
 }
 
 // Grabber step: feeder → grabber → renderer; returns 0 or the failing error.
 PlexoResult insertGrabber(Feeder feeder, PlexoWindowId host)
 {
-    g_pGrabBase = kestrix::capture::createGrabber("Sample Grabber", frameStore());
-    if (!g_pGrabBase) {
-        logLine("***** Could not create SampleGrabber (is qedit.dll registered?) *****");
+    MediaGraph &graph = mediaGraph();
+    graph.grabber = createGrabber("Sample Grabber", graph.frames);
+    if (!graph.grabber) {
+        logAt(logcat::Graph, LogLevel::Error,
+              "***** Could not create SampleGrabber (is qedit.dll registered?) *****");
         return PLEXO_E_FAIL;
     }
-    if (!addToGraph(g_pGrabBase)) {
-        logLine("***** Could not put sample grabber in graph! *****");
-        gst_object_unref(gst_object_ref_sink(g_pGrabBase));
-        g_pGrabBase = nullptr;
+    if (!addToGraph(graph.grabber)) {
+        logAt(logcat::Graph, LogLevel::Error, "***** Could not put sample grabber in graph! *****");
+        gst_object_unref(gst_object_ref_sink(graph.grabber));
+        graph.grabber = nullptr;
         return PLEXO_E_FAIL;
     }
     PlexoResult result;
     switch (feeder) {
     case Feeder::SmartTee:
-        result = connectTeeOutput(1, g_pGrabBase);
+        result = connectTeeOutput(1, graph.grabber);
         if (result != PLEXO_S_OK)
-            logLine("***** ConnectFilters (g_pSmartTee <-> pGrabBase) fail! *****");
+            logAt(logcat::Graph, LogLevel::Error,
+                  "***** ConnectFilters (g_pSmartTee <-> pGrabBase) fail! *****");
         break;
     case Feeder::MjpegDecompressor:
-        result = connectFilters(g_pMjpegDecompressor, g_pGrabBase);
+        result = connectFilters(graph.mjpegDecompressor, graph.grabber);
         if (result != PLEXO_S_OK)
-            logLine("***** ConnectFilters (g_pMjpegDecompressor <-> pGrabBase) fail! *****");
+            logAt(logcat::Graph, LogLevel::Error,
+                  "***** ConnectFilters (g_pMjpegDecompressor <-> pGrabBase) fail! *****");
         break;
     case Feeder::AviDecompressor:
-        result = connectFilters(g_pAVIDecompressor, g_pGrabBase);
+        result = connectFilters(graph.aviDecompressor, graph.grabber);
         if (result != PLEXO_S_OK)
-            logLine("***** ConnectFilters (g_pAVIDecompressor <-> pGrabBase) fail! *****");
+            logAt(logcat::Graph, LogLevel::Error,
+                  "***** ConnectFilters (g_pAVIDecompressor <-> pGrabBase) fail! *****");
         break;
     case Feeder::Zoom:
-        result = connectFilters(g_pMVZOOM, g_pGrabBase);
+        result = connectFilters(graph.zoom, graph.grabber);
         if (result != PLEXO_S_OK)
-            logLine("***** ConnectFilters (g_pMVZOOM <-> pGrabBase) fail! *****");
+            logAt(logcat::Graph, LogLevel::Error,
+                  "***** ConnectFilters (g_pMVZOOM <-> pGrabBase) fail! *****");
         break;
     }
     if (result != PLEXO_S_OK)
         return result;
     useWindowRenderer(host);
-    result = connectFilters(g_pGrabBase, g_pVMR);
+    result = connectFilters(graph.grabber, graph.renderer);
     if (result != PLEXO_S_OK) {
-        logLine("***** ConnectFiltersEx (pGrabBase <-> g_pVMR) fail! *****");
+        logAt(logcat::Graph, LogLevel::Error,
+              "***** ConnectFiltersEx (pGrabBase <-> g_pVMR) fail! *****");
         if (feeder == Feeder::SmartTee)
-            logLine("dll: hrAbort = 0x%.8X", unsigned(result));
+            logAt(logcat::Graph, LogLevel::Error, "dll: hrAbort = 0x%.8X", unsigned(result));
         else if (feeder == Feeder::Zoom)
-            logLine("hr= 0x%.8X", unsigned(result));
+            logAt(logcat::Graph, LogLevel::Error, "hr= 0x%.8X", unsigned(result));
         return result;
     }
-    // The grabber always delivers the stream's size as 32-bit pixels.
-    g_grabWidth = g_currentFormat.width;
-    g_grabHeight = g_currentFormat.height;
-    g_grabBytesPerPixel = 4;
-    frameStore().clear();
+    graph.frames.clear();
     return PLEXO_S_OK;
 }
 
 PlexoResult grabberFailed(PlexoResult result, const char *line)
 {
-    logLine("%s", line);
+    logAt(logcat::Graph, LogLevel::Error, "%s", line);
     return result;
 }
 
 PlexoResult bindWindow(int tag, PlexoWindowId host, bool logFailures)
 {
+    MediaGraph &graph = mediaGraph();
     stopGraph();
-    g_PreviewState = 1;
-    g_bGraphPending = false;
-    g_tag = tag;
-    g_host = host;
-    bindVideoWindow(host, layoutWindow(), logFailures);
+    graph.previewState = 1;
+    graph.chainPending = false;
+    graph.tag = tag;
+    graph.host = host;
+    bindVideoWindow(host, graph.layoutWindow, logFailures);
     return PLEXO_S_OK;
 }
 
 GstElement *decoderFor(bool mjpg)
 {
-    return mjpg ? g_pMjpegDecompressor : g_pAVIDecompressor;
+    MediaGraph &graph = mediaGraph();
+    return mjpg ? graph.mjpegDecompressor : graph.aviDecompressor;
 }
 const char *decoderName(bool mjpg)
 {
@@ -149,10 +154,11 @@ Feeder decoderFeeder(bool mjpg)
 // Src → Dec → SmartTee; SmartTee[1] → Grabber → Renderer.
 PlexoResult decodeBeforeTee(bool mjpg, int tag, PlexoWindowId host)
 {
+    MediaGraph &graph = mediaGraph();
     ensureSourceKind(mjpg);
     PlexoResult r;
-    if (!link(g_pSrcFilter, decoderFor(mjpg), "g_pSrcFilter", decoderName(mjpg), &r)
-        || !link(decoderFor(mjpg), g_pSmartTee, decoderName(mjpg), "g_pSmartTee", &r))
+    if (!link(graph.source, decoderFor(mjpg), "g_pSrcFilter", decoderName(mjpg), &r)
+        || !link(decoderFor(mjpg), graph.smartTee, decoderName(mjpg), "g_pSmartTee", &r))
         return r;
     if ((r = insertGrabber(Feeder::SmartTee, host)) != PLEXO_S_OK)
         return grabberFailed(r, "InitializeGrabber fail (InitializePreviewVideo)");
@@ -162,13 +168,15 @@ PlexoResult decodeBeforeTee(bool mjpg, int tag, PlexoWindowId host)
 // Src → SmartTee; SmartTee[1] → Dec → Grabber → Renderer.
 PlexoResult decodeAfterTee(bool mjpg, int tag, PlexoWindowId host)
 {
+    MediaGraph &graph = mediaGraph();
     ensureSourceKind(mjpg);
     PlexoResult r;
-    if (!link(g_pSrcFilter, g_pSmartTee, "g_pSrcFilter", "g_pSmartTee", &r))
+    if (!link(graph.source, graph.smartTee, "g_pSrcFilter", "g_pSmartTee", &r))
         return r;
     r = connectTeeOutput(1, decoderFor(mjpg));
     if (r != PLEXO_S_OK) {
-        logLine("ConnectFiltersEx fail (g_pSmartTee, %s)", decoderName(mjpg));
+        logAt(logcat::Graph, LogLevel::Error, "ConnectFiltersEx fail (g_pSmartTee, %s)",
+              decoderName(mjpg));
         return r;
     }
     if ((r = insertGrabber(decoderFeeder(mjpg), host)) != PLEXO_S_OK)
@@ -178,11 +186,6 @@ PlexoResult decodeAfterTee(bool mjpg, int tag, PlexoWindowId host)
 
 } // namespace
 
-int previewTag()
-{
-    return g_tag;
-}
-
 } // namespace plexo
 
 using namespace plexo;
@@ -191,32 +194,36 @@ extern "C" {
 
 PLEXO_API PlexoResult InitializePreviewVideo(int tag, PlexoWindowId host)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_bGraphPending)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.chainPending)
         return PLEXO_S_OK;
     return decodeBeforeTee(isZazire(), tag, host);
 }
 
 PLEXO_API PlexoResult InitializePreviewVideo_MJPG(int tag, PlexoWindowId host)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_bGraphPending)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.chainPending)
         return PLEXO_S_OK;
     return decodeBeforeTee(true, tag, host);
 }
 
 PLEXO_API PlexoResult InitializePreviewVideo_Simple(int tag, PlexoWindowId host)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_bGraphPending)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.chainPending)
         return PLEXO_S_OK;
     return decodeAfterTee(isZazire(), tag, host);
 }
 
 PLEXO_API PlexoResult InitializePreviewVideo_MJPG_Simple(int tag, PlexoWindowId host)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_bGraphPending)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.chainPending)
         return PLEXO_S_OK;
     return decodeAfterTee(true, tag, host);
 }
@@ -224,21 +231,22 @@ PLEXO_API PlexoResult InitializePreviewVideo_MJPG_Simple(int tag, PlexoWindowId 
 PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat(int formatIndex, int fps, int tag,
                                                              PlexoWindowId host)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_bGraphPending)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.chainPending)
         return PLEXO_S_OK;
     selectStreamFormat(formatIndex, fps, true, false);
     addZoom();
     const bool mjpg = currentIsMjpg();
     PlexoResult r;
-    if (!link(g_pSrcFilter, decoderFor(mjpg), "g_pSrcFilter", decoderName(mjpg), &r))
+    if (!link(graph.source, decoderFor(mjpg), "g_pSrcFilter", decoderName(mjpg), &r))
         return r;
     // A failing MJPEG decoder → zoom link is only logged here.
-    if (link(decoderFor(mjpg), g_pMVZOOM, decoderName(mjpg), "g_pMVZOOM", &r))
-        zoomLinked();
+    if (link(decoderFor(mjpg), graph.zoom, decoderName(mjpg), "g_pMVZOOM", &r))
+        noteZoomLinked();
     else if (!mjpg)
         return r;
-    if (!link(g_pMVZOOM, g_pSmartTee, "g_pMVZOOM", "g_pSmartTee", &r))
+    if (!link(graph.zoom, graph.smartTee, "g_pMVZOOM", "g_pSmartTee", &r))
         return r;
     if ((r = insertGrabber(Feeder::SmartTee, host)) != PLEXO_S_OK)
         return grabberFailed(r, "InitializeGrabber fail (InitializePreviewVideo)");
@@ -248,22 +256,24 @@ PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat(int formatIndex, in
 PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat_Simple(int formatIndex, int fps,
                                                                     int tag, PlexoWindowId host)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_bGraphPending)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.chainPending)
         return PLEXO_S_OK;
     selectStreamFormat(formatIndex, fps, true, true);
     addZoom();
     const bool mjpg = currentIsMjpg();
     PlexoResult r;
-    if (!link(g_pSrcFilter, g_pSmartTee, "g_pSrcFilter", "g_pSmartTee", &r))
+    if (!link(graph.source, graph.smartTee, "g_pSrcFilter", "g_pSmartTee", &r))
         return r;
     if ((r = connectTeeOutput(1, decoderFor(mjpg))) != PLEXO_S_OK) {
-        logLine("ConnectFiltersEx fail (g_pSmartTee, %s)", decoderName(mjpg));
+        logAt(logcat::Graph, LogLevel::Error, "ConnectFiltersEx fail (g_pSmartTee, %s)",
+              decoderName(mjpg));
         return r;
     }
-    if (!link(decoderFor(mjpg), g_pMVZOOM, decoderName(mjpg), "g_pMVZOOM", &r))
+    if (!link(decoderFor(mjpg), graph.zoom, decoderName(mjpg), "g_pMVZOOM", &r))
         return r;
-    zoomLinked();
+    noteZoomLinked();
     if ((r = insertGrabber(Feeder::Zoom, host)) != PLEXO_S_OK)
         return grabberFailed(r, "InitializeGrabber_UVC_Simple fail (InitializePreviewVideo)");
     return bindWindow(tag, host, false);
@@ -273,24 +283,27 @@ PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat_Advance(int formatI
                                                                      char useZoom, int tag,
                                                                      PlexoWindowId host)
 {
-    std::lock_guard lock(graphMutex());
-    logLine("Enter InitializePreviewVideo_SetStreamFormat_Advance !!!");
-    if (!g_bGraphPending)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    logAt(logcat::Graph, LogLevel::Debug,
+          "Enter InitializePreviewVideo_SetStreamFormat_Advance !!!");
+    if (!graph.chainPending)
         return PLEXO_S_OK;
     selectStreamFormat(formatIndex, fps, true, false);
     const bool mjpg = currentIsMjpg();
     PlexoResult r;
-    if (!link(g_pSrcFilter, g_pSmartTee, "g_pSrcFilter", "g_pSmartTee", &r))
+    if (!link(graph.source, graph.smartTee, "g_pSrcFilter", "g_pSmartTee", &r))
         return r;
     if ((r = connectTeeOutput(1, decoderFor(mjpg))) != PLEXO_S_OK) {
-        logLine("ConnectFiltersEx fail (g_pSmartTee, %s)", decoderName(mjpg));
+        logAt(logcat::Graph, LogLevel::Error, "ConnectFiltersEx fail (g_pSmartTee, %s)",
+              decoderName(mjpg));
         return r;
     }
     if (useZoom) {
         addZoom();
-        if (!link(decoderFor(mjpg), g_pMVZOOM, decoderName(mjpg), "g_pMVZOOM", &r))
+        if (!link(decoderFor(mjpg), graph.zoom, decoderName(mjpg), "g_pMVZOOM", &r))
             return r;
-        zoomLinked();
+        noteZoomLinked();
         if ((r = insertGrabber(Feeder::Zoom, host)) != PLEXO_S_OK)
             return grabberFailed(r, "InitializeGrabber_UVC_Simple fail (InitializePreviewVideo)");
     } else if ((r = insertGrabber(decoderFeeder(mjpg), host)) != PLEXO_S_OK) {
@@ -301,8 +314,9 @@ PLEXO_API PlexoResult InitializePreviewVideo_SetStreamFormat_Advance(int formatI
 
 PLEXO_API PlexoResult UninitializePreviewVideo(void)
 {
-    std::lock_guard lock(graphMutex());
-    g_bGraphPending = true;
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    graph.chainPending = true;
     return PLEXO_S_OK;
 }
 

@@ -9,7 +9,9 @@
 
 #include <gst/gst.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -36,7 +38,7 @@ int resolutionCodeFor(int width, int height)
 bool isFromSource(GstMessage *message)
 {
     for (GstObject *o = GST_MESSAGE_SRC(message); o; o = GST_OBJECT_PARENT(o))
-        if (o == GST_OBJECT(g_pSrcFilter))
+        if (o == GST_OBJECT(mediaGraph().source))
             return true;
     return false;
 }
@@ -81,72 +83,77 @@ extern "C" {
 
 PLEXO_API PlexoResult StartPreviewVideo(void)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_pGraph)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.pipeline)
         return PLEXO_E_FAIL;
-    if (g_PreviewState == 3)
+    if (graph.previewState == 3)
         return PLEXO_S_OK;
     const PlexoResult result = runGraph(kStartTimeoutMs);
     if (result == PLEXO_S_OK)
-        g_PreviewState = 3;
+        graph.previewState = 3;
     return result;
 }
 
 PLEXO_API PlexoResult StopPreviewVideo(void)
 {
-    std::lock_guard lock(graphMutex());
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
     finaliseRecording();
     const PlexoResult result = stopGraph();
-    g_PreviewState = 1;
+    graph.previewState = 1;
     return result;
 }
 
 PLEXO_API PlexoResult PauseStream(void)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_pGraph)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.pipeline)
         return PLEXO_E_FAIL;
     const PlexoResult result =
-        gst_element_set_state(g_pGraph, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE
+        gst_element_set_state(graph.pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE
             ? PLEXO_E_FAIL
             : PLEXO_S_OK;
-    g_PreviewState = 2;
+    graph.previewState = 2;
     return result;
 }
 
 PLEXO_API PlexoResult ChangePreviewState(int stop, int *state)
 {
-    std::lock_guard lock(graphMutex());
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
     if (!state)
         return PLEXO_E_POINTER;
-    if (!g_pGraph) {
+    if (!graph.pipeline) {
         *state = 1;
         return PLEXO_S_OK;
     }
     if (stop) {
         finaliseRecording();
         const PlexoResult result = stopGraph();
-        g_PreviewState = 1;
+        graph.previewState = 1;
         *state = 1;
         return result;
     }
-    if (g_PreviewState == 3) {
+    if (graph.previewState == 3) {
         *state = 3;
         return PLEXO_S_OK;
     }
     const PlexoResult result = runGraph(kStartTimeoutMs);
-    g_PreviewState = 3;
+    graph.previewState = 3;
     *state = 3;
     return result;
 }
 
 PLEXO_API void GetFrameRate(int *frames)
 {
-    std::lock_guard lock(graphMutex());
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
     if (!frames)
         return;
-    if (!g_pVMR) {
-        logLine("QueryInterface IID_IQualProp fail !!!!");
+    if (!graph.renderer) {
+        logAt(logcat::Graph, LogLevel::Error, "QueryInterface IID_IQualProp fail !!!!");
         *frames = 0;
         return;
     }
@@ -155,10 +162,11 @@ PLEXO_API void GetFrameRate(int *frames)
 
 PLEXO_API PlexoResult GetNativeVideoSize(int *width, int *height, int *resolutionCode)
 {
-    std::lock_guard lock(graphMutex());
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
     if (!width || !height || !resolutionCode)
         return PLEXO_E_POINTER;
-    if (!g_pVMR) {
+    if (!graph.renderer) {
         *width = 640;
         *height = 480;
         return PLEXO_E_FAIL;
@@ -166,8 +174,8 @@ PLEXO_API PlexoResult GetNativeVideoSize(int *width, int *height, int *resolutio
     int w = 0, h = 0;
     if (!rendererVideoSize(&w, &h)) {
         // Before the first frame the renderer will get the stream's size.
-        w = g_currentFormat.width;
-        h = g_currentFormat.height;
+        w = graph.format.width;
+        h = graph.format.height;
     }
     if (w <= 0 || h <= 0) {
         *resolutionCode = 0;
@@ -181,16 +189,17 @@ PLEXO_API PlexoResult GetNativeVideoSize(int *width, int *height, int *resolutio
 
 PLEXO_API PlexoResult OnHandleGraphEvent(void)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_pMediaEvent)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.bus)
         return PLEXO_E_POINTER;
     PlexoResult remembered = recordingFileProblem();
     if (remembered != PLEXO_S_OK) {
-        logLine("hr = 0x%.8X", unsigned(remembered));
+        logAt(logcat::Graph, LogLevel::Error, "hr = 0x%.8X", unsigned(remembered));
         finaliseRecording(); // what was written before stays with the old file
     }
     while (GstMessage *message = gst_bus_pop_filtered(
-               g_pMediaEvent, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_WARNING))) {
+               graph.bus, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_WARNING))) {
         if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
             GError *error = nullptr;
             gst_message_parse_error(message, &error, nullptr);
@@ -205,7 +214,8 @@ PLEXO_API PlexoResult OnHandleGraphEvent(void)
             // follow it through the branch only echo it.
             if (!deviceLost && !(recording && remembered != PLEXO_S_OK))
                 remembered = resultForError(error);
-            logLine("hr = 0x%.8X", unsigned(deviceLost ? 0 : resultForError(error)));
+            logAt(logcat::Graph, LogLevel::Error, "hr = 0x%.8X",
+                  unsigned(deviceLost ? 0 : resultForError(error)));
             g_clear_error(&error);
             if (recording)
                 noteRecordingFailureReported();
@@ -219,7 +229,7 @@ PLEXO_API PlexoResult OnHandleGraphEvent(void)
         gst_message_unref(message);
     }
     if (remembered == PLEXO_S_OK && recordingBranchBroken()) {
-        logLine("hr = 0x%.8X", unsigned(PLEXO_E_FAIL));
+        logAt(logcat::Graph, LogLevel::Error, "hr = 0x%.8X", unsigned(PLEXO_E_FAIL));
         remembered = PLEXO_E_FAIL;
         noteRecordingFailureReported();
         finaliseRecording();
@@ -229,22 +239,25 @@ PLEXO_API PlexoResult OnHandleGraphEvent(void)
 
 PLEXO_API void VideoWindow_Show(void)
 {
-    std::lock_guard lock(graphMutex());
-    if (g_pVideoWindow)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (graph.videoWindow)
         setVideoVisible(true);
 }
 
 PLEXO_API void VideoWindow_Hide(void)
 {
-    std::lock_guard lock(graphMutex());
-    if (g_pVideoWindow)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (graph.videoWindow)
         setVideoVisible(false);
 }
 
 PLEXO_API PlexoResult RepaintFullScreenVideo(void)
 {
-    std::lock_guard lock(graphMutex());
-    if (!g_pVideoWindow)
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!graph.videoWindow)
         return PLEXO_S_OK;
     return placeVideoFullWindow();
 }

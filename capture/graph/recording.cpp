@@ -29,7 +29,9 @@
 #include <thread>
 #include <vector>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -38,72 +40,34 @@ namespace {
 constexpr GstClockTime kHeld = GST_CLOCK_TIME_NONE; // "start at the maximum time"
 constexpr auto kCloseTimeout = std::chrono::seconds(5);
 
-// Buffers before their gate time are dropped: the stream-start controls.
-struct Gate {
-    std::atomic<GstClockTime> startAt{0};
-};
-
-struct Branch {
-    GstElement *queue = nullptr;
-    GstElement *codec = nullptr;
-    GstElement *mux = nullptr;
-    GstElement *sink = nullptr;
-    GstElement *convert = nullptr;
-    GstElement *decoder = nullptr;
-    GstElement *audioQueue = nullptr;
-    GstElement *audioConvert = nullptr;
-    GstElement *audioResample = nullptr;
-    GstElement *audioCodec = nullptr;
-    Gate videoGate, audioGate;
-    std::string path;
-    ino_t inode = 0;
-};
-
-// End of the file, or an error in the branch: set on streaming threads,
-// waited for by finaliseRecording.
-std::mutex g_closeMutex;
-std::condition_variable g_closed;
-bool g_eosReached = false;
-bool g_branchFailed = false;
-// Read by the gates on the streaming threads: a failed branch swallows what
-// the Smart Tee still sends it, so its error never reaches the camera's
-// thread and the preview goes on.
-std::atomic<bool> g_branchBroken{false};
-// The event poll has reported this recording's failure (under the graph lock).
-bool g_failureReported = false;
-
-// The elements of the current recording, or of the last one until the next
-// start: errors they post, even after the branch left the graph, are the
-// recording's. Read on streaming threads, hence the lock.
-std::mutex g_elementsMutex;
-std::vector<GstObject *> g_branchElements; // each with a reference of its own
+RecordingWatch &watch()
+{
+    return mediaGraph().recordingWatch;
+}
 
 void rememberBranchElements(std::initializer_list<GstElement *> elements)
 {
-    std::lock_guard lock(g_elementsMutex);
-    for (GstObject *old : g_branchElements)
+    RecordingWatch &w = watch();
+    std::lock_guard lock(w.elementsMutex);
+    for (GstObject *old : w.elements)
         gst_object_unref(old);
-    g_branchElements.clear();
+    w.elements.clear();
     for (GstElement *element : elements)
         if (element)
-            g_branchElements.push_back(GST_OBJECT(gst_object_ref(element)));
+            w.elements.push_back(GST_OBJECT(gst_object_ref(element)));
 }
 
 bool isBranchElement(GstObject *object)
 {
-    std::lock_guard lock(g_elementsMutex);
-    return std::find(g_branchElements.begin(), g_branchElements.end(), object)
-           != g_branchElements.end();
+    RecordingWatch &w = watch();
+    std::lock_guard lock(w.elementsMutex);
+    return std::find(w.elements.begin(), w.elements.end(), object) != w.elements.end();
 }
-
-
-std::unique_ptr<Branch> g_branch; // the recording in progress, under the graph lock
-GstElement *g_pAudioSource = nullptr;
 
 GstPadProbeReturn gateProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
 {
-    const Gate *gate = static_cast<const Gate *>(data);
-    if (g_branchBroken.load())
+    const RecordingGate *gate = static_cast<const RecordingGate *>(data);
+    if (watch().branchBroken.load())
         return GST_PAD_PROBE_DROP;
     GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     const GstClockTime startAt = gate->startAt.load();
@@ -118,9 +82,10 @@ GstPadProbeReturn eosProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
 {
     (void)data;
     if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) == GST_EVENT_EOS) {
-        std::lock_guard lock(g_closeMutex);
-        g_eosReached = true;
-        g_closed.notify_all();
+        RecordingWatch &w = watch();
+        std::lock_guard lock(w.closeMutex);
+        w.eosReached = true;
+        w.closed.notify_all();
     }
     return GST_PAD_PROBE_OK;
 }
@@ -138,62 +103,59 @@ GstPadProbeReturn answerAllocation(GstPad *, GstPadProbeInfo *info, gpointer)
 // The branch's first pad: a failure downstream of it (an encoder that cannot
 // take the stream, a writer that stopped) ends the recording, never the
 // camera's stream that also feeds the preview.
-GstPadChainFunction g_queueChain = nullptr;
-GstPadChainListFunction g_queueChainList = nullptr;
-
 GstFlowReturn absorbed(GstFlowReturn result)
 {
     if (result == GST_FLOW_OK || result == GST_FLOW_FLUSHING)
         return result;
-    g_branchBroken = true;
-    std::lock_guard lock(g_closeMutex);
-    g_closed.notify_all();
+    RecordingWatch &w = watch();
+    w.branchBroken = true;
+    std::lock_guard lock(w.closeMutex);
+    w.closed.notify_all();
     return GST_FLOW_OK;
 }
 
 GstFlowReturn firewallChain(GstPad *pad, GstObject *parent, GstBuffer *buffer)
 {
-    if (g_branchBroken.load()) {
+    if (watch().branchBroken.load()) {
         gst_buffer_unref(buffer);
         return GST_FLOW_OK;
     }
-    return absorbed(g_queueChain(pad, parent, buffer));
+    return absorbed(watch().queueChain(pad, parent, buffer));
 }
 
 GstFlowReturn firewallChainList(GstPad *pad, GstObject *parent, GstBufferList *list)
 {
-    if (g_branchBroken.load()) {
+    if (watch().branchBroken.load()) {
         gst_buffer_list_unref(list);
         return GST_FLOW_OK;
     }
-    return absorbed(g_queueChainList(pad, parent, list));
+    return absorbed(watch().queueChainList(pad, parent, list));
 }
 
 void addFirewall(GstElement *queue)
 {
+    RecordingWatch &w = watch();
     GstPad *pad = gst_element_get_static_pad(queue, "sink");
-    g_queueChain = GST_PAD_CHAINFUNC(pad);
-    g_queueChainList = GST_PAD_CHAINLISTFUNC(pad);
-    if (g_queueChain)
+    w.queueChain = GST_PAD_CHAINFUNC(pad);
+    w.queueChainList = GST_PAD_CHAINLISTFUNC(pad);
+    if (w.queueChain)
         gst_pad_set_chain_function(pad, firewallChain);
-    if (g_queueChainList)
+    if (w.queueChainList)
         gst_pad_set_chain_list_function(pad, firewallChainList);
     gst_object_unref(pad);
 }
 
-// Set when the branch's first frame reaches the multiplexer.
-std::atomic<bool> g_branchFlowing{false};
-
 GstPadProbeReturn noteFlowing(GstPad *, GstPadProbeInfo *, gpointer)
 {
-    if (!g_branchFlowing.exchange(true)) {
-        std::lock_guard lock(g_closeMutex);
-        g_closed.notify_all();
+    RecordingWatch &w = watch();
+    if (!w.branchFlowing.exchange(true)) {
+        std::lock_guard lock(w.closeMutex);
+        w.closed.notify_all();
     }
     return GST_PAD_PROBE_OK;
 }
 
-void addGate(GstElement *element, Gate *gate)
+void addGate(GstElement *element, RecordingGate *gate)
 {
     GstPad *pad = gst_element_get_static_pad(element, "sink");
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, gateProbe, gate, nullptr);
@@ -201,20 +163,21 @@ void addGate(GstElement *element, Gate *gate)
     gst_object_unref(pad);
 }
 
-void removeBranchElements(Branch *b)
+void removeBranchElements(RecordingBranch *b)
 {
+    MediaGraph &graph = mediaGraph();
     // Downstream first: a sink left waiting for preroll (a paused graph) holds
     // its upstream streaming thread, and stopping that thread would wait for ever.
     for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
                           b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue,
-                          g_pAudioSource}) {
+                          b->audioSource}) {
         if (!e)
             continue;
         gst_element_set_state(e, GST_STATE_NULL);
-        if (g_pGraph && GST_OBJECT_PARENT(e) == GST_OBJECT(g_pGraph))
-            gst_bin_remove(GST_BIN(g_pGraph), e);
+        if (graph.pipeline && GST_OBJECT_PARENT(e) == GST_OBJECT(graph.pipeline))
+            gst_bin_remove(GST_BIN(graph.pipeline), e);
     }
-    g_pAudioSource = nullptr;
+    b->audioSource = nullptr;
 }
 
 // A start that failed, or a disk full from the first byte, leaves no empty
@@ -228,7 +191,7 @@ void removeIfEmpty(const std::string &path, ino_t ours)
 }
 
 // Takes out a branch whose start failed.
-PlexoResult abandonBranch(std::unique_ptr<Branch> b)
+PlexoResult abandonBranch(std::unique_ptr<RecordingBranch> b)
 {
     removeBranchElements(b.get());
     removeIfEmpty(b->path, b->inode);
@@ -237,7 +200,7 @@ PlexoResult abandonBranch(std::unique_ptr<Branch> b)
 
 bool teeCarriesJpeg()
 {
-    GstPad *sink = gst_element_get_static_pad(g_pSmartTee, "sink");
+    GstPad *sink = gst_element_get_static_pad(mediaGraph().smartTee, "sink");
     GstCaps *caps = gst_pad_get_current_caps(sink);
     if (!caps)
         caps = gst_pad_peer_query_caps(sink, nullptr);
@@ -257,13 +220,14 @@ constexpr auto kStartCheck = std::chrono::seconds(3);
 
 bool teeIsFed()
 {
-    GstPad *sink = gst_element_get_static_pad(g_pSmartTee, "sink");
+    MediaGraph &graph = mediaGraph();
+    GstPad *sink = gst_element_get_static_pad(graph.smartTee, "sink");
     const bool fed = sink && gst_pad_is_linked(sink);
     if (sink)
         gst_object_unref(sink);
-    if (!fed || !g_pSrcFilter)
+    if (!fed || !graph.source)
         return false;
-    GstPad *source = gst_element_get_static_pad(g_pSrcFilter, "src");
+    GstPad *source = gst_element_get_static_pad(graph.source, "src");
     const bool linked = source && gst_pad_is_linked(source);
     if (source)
         gst_object_unref(source);
@@ -272,14 +236,14 @@ bool teeIsFed()
 
 // The queue, multiplexer and file writer, in the graph and linked, with the
 // probes that watch them; null when they cannot be made.
-std::unique_ptr<Branch> makeBranch(const std::string &path)
+std::unique_ptr<RecordingBranch> makeBranch(const std::string &path)
 {
-    auto b = std::make_unique<Branch>();
+    auto b = std::make_unique<RecordingBranch>();
     b->mux = gst_element_factory_make("avimux", "AVI Mux");
     b->sink = gst_element_factory_make("filesink", "File Writer");
     b->queue = gst_element_factory_make("queue", "Capture Queue");
     if (!b->mux || !b->sink || !b->queue) {
-        logLine("***** SetOutputFileName fail! *****");
+        logAt(logcat::Recording, LogLevel::Error, "***** SetOutputFileName fail! *****");
         for (GstElement *e : {b->mux, b->sink, b->queue})
             if (e)
                 gst_object_unref(gst_object_ref_sink(e));
@@ -289,7 +253,7 @@ std::unique_ptr<Branch> makeBranch(const std::string &path)
     g_object_set(b->sink, "location", b->path.c_str(), "async", FALSE, nullptr);
     g_object_set(b->queue, "max-size-buffers", 0, "max-size-bytes", 0, "max-size-time",
                  guint64(3 * GST_SECOND), nullptr);
-    gst_bin_add_many(GST_BIN(g_pGraph), b->queue, b->mux, b->sink, nullptr);
+    gst_bin_add_many(GST_BIN(mediaGraph().pipeline), b->queue, b->mux, b->sink, nullptr);
     GstPad *sinkPad = gst_element_get_static_pad(b->sink, "sink");
     gst_pad_add_probe(sinkPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, eosProbe, nullptr, nullptr);
     gst_object_unref(sinkPad);
@@ -300,7 +264,7 @@ std::unique_ptr<Branch> makeBranch(const std::string &path)
 }
 
 // Queue → [decoder → converter → encoder] → multiplexer's video input.
-bool buildVideoBranch(Branch &b, const char *videoCodec)
+bool buildVideoBranch(RecordingBranch &b, const char *videoCodec)
 {
     // A name not offered (the stored default "Microsoft Video 1" among them)
     // records compressed all the same: raw video only when no name is given.
@@ -309,9 +273,9 @@ bool buildVideoBranch(Branch &b, const char *videoCodec)
         if (!compressor.automatic || !teeCarriesJpeg())
             b.codec = makeCompressor(compressor, "Video Codec");
         if (!b.codec && !compressor.automatic)
-            logLine("***** Get Video Codec Filter fail! *****");
+            logAt(logcat::Recording, LogLevel::Error, "***** Get Video Codec Filter fail! *****");
     } else if (videoCodec) {
-        logLine("***** Get Video Codec Filter fail! *****");
+        logAt(logcat::Recording, LogLevel::Error, "***** Get Video Codec Filter fail! *****");
     }
     // The multiplexer's video input, asked for by name (a plain link can take an audio input).
     GstPad *muxVideo = gst_element_request_pad_simple(b.mux, "video_%u");
@@ -321,7 +285,7 @@ bool buildVideoBranch(Branch &b, const char *videoCodec)
     bool linked = true;
     if (b.codec) {
         if (!addToGraph(b.codec)) {
-            logLine("***** Add Video Codec Filter fail! *****");
+            logAt(logcat::Recording, LogLevel::Error, "***** Add Video Codec Filter fail! *****");
             gst_object_unref(gst_object_ref_sink(b.codec));
             b.codec = nullptr;
             if (muxVideo)
@@ -332,14 +296,15 @@ bool buildVideoBranch(Branch &b, const char *videoCodec)
         b.convert = gst_element_factory_make("videoconvert", "Capture Convert");
         addToGraph(b.convert);
         if (teeCarriesJpeg()) {
-            b.decoder = kestrix::capture::createJpegDecoder("Capture Decoder");
+            b.decoder = createJpegDecoder("Capture Decoder");
             addToGraph(b.decoder);
             linked = gst_element_link_many(b.queue, b.decoder, b.convert, b.codec, nullptr);
         } else {
             linked = gst_element_link_many(b.queue, b.convert, b.codec, nullptr);
         }
         if (!linked)
-            logLine("***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
+            logAt(logcat::Recording, LogLevel::Error,
+                  "***** Connect g_pSmartTee <-> g_pVideoCodec fail! *****");
         last = b.codec;
     }
     if (linked) {
@@ -347,8 +312,9 @@ bool buildVideoBranch(Branch &b, const char *videoCodec)
         linked = muxVideo && gst_pad_link(lastSrc, muxVideo) == GST_PAD_LINK_OK;
         gst_object_unref(lastSrc);
         if (!linked)
-            logLine(b.codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
-                            : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+            logAt(logcat::Recording, LogLevel::Error,
+                  b.codec ? "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****"
+                          : "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
     }
     if (muxVideo)
         gst_object_unref(muxVideo);
@@ -356,38 +322,41 @@ bool buildVideoBranch(Branch &b, const char *videoCodec)
 }
 
 // Audio source → queue → converter → resampler → [encoder] → multiplexer's audio input.
-bool buildAudioBranch(Branch &b, const char *audioDevice)
+bool buildAudioBranch(RecordingBranch &b, const char *audioDevice)
 {
-    g_pAudioSource = createAudioSource(audioDevice, "Audio Capture Sources");
-    if (!g_pAudioSource || !addToGraph(g_pAudioSource)) {
-        if (g_pAudioSource)
-            gst_object_unref(gst_object_ref_sink(g_pAudioSource));
-        g_pAudioSource = nullptr;
+    b.audioSource = createAudioSource(audioDevice, "Audio Capture Sources");
+    if (!b.audioSource || !addToGraph(b.audioSource)) {
+        if (b.audioSource)
+            gst_object_unref(gst_object_ref_sink(b.audioSource));
+        b.audioSource = nullptr;
         return false;
     }
     b.audioCodec = createCompressor(CompressorKind::Audio, "GSM 6.10", "Audio Codec");
-    if (!b.audioCodec)
-        logLine("***** Get Audio Codec Filter fail! *****"); // recorded uncompressed
+    if (!b.audioCodec) // recorded uncompressed
+        logAt(logcat::Recording, LogLevel::Error, "***** Get Audio Codec Filter fail! *****");
     b.audioQueue = gst_element_factory_make("queue", "Audio Queue");
     b.audioConvert = gst_element_factory_make("audioconvert", nullptr);
     b.audioResample = gst_element_factory_make("audioresample", nullptr);
-    gst_bin_add_many(GST_BIN(g_pGraph), b.audioQueue, b.audioConvert, b.audioResample, nullptr);
+    gst_bin_add_many(GST_BIN(mediaGraph().pipeline), b.audioQueue, b.audioConvert, b.audioResample,
+                     nullptr);
     GstElement *audioLast = b.audioResample;
-    bool audioLinked = gst_element_link(g_pAudioSource, b.audioQueue)
+    bool audioLinked = gst_element_link(b.audioSource, b.audioQueue)
                        && gst_element_link_many(b.audioQueue, b.audioConvert, b.audioResample,
                                                 nullptr);
     if (b.audioCodec) {
         addToGraph(b.audioCodec);
         audioLinked = audioLinked && gst_element_link(b.audioResample, b.audioCodec);
         if (!audioLinked)
-            logLine("***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
+            logAt(logcat::Recording, LogLevel::Error,
+                  "***** Connect g_pAudioSource <-> g_pAudioCodec fail! *****");
         audioLast = b.audioCodec;
     }
     GstPad *muxAudio = gst_element_request_pad_simple(b.mux, "audio_%u");
     GstPad *convertSrc = gst_element_get_static_pad(audioLast, "src");
     audioLinked = audioLinked && muxAudio && gst_pad_link(convertSrc, muxAudio) == GST_PAD_LINK_OK;
     if (!audioLinked && b.audioCodec)
-        logLine("***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
+        logAt(logcat::Recording, LogLevel::Error,
+              "***** Connect g_pAudioCodec <-> g_pAviMux fail! *****");
     gst_object_unref(convertSrc);
     if (muxAudio)
         gst_object_unref(muxAudio);
@@ -397,7 +366,7 @@ bool buildAudioBranch(Branch &b, const char *audioDevice)
 }
 
 // The stream-start controls of the variants.
-void armGates(Branch &b, Variant variant)
+void armGates(RecordingBranch &b, Variant variant)
 {
     switch (variant) {
     case Variant::Immediate:
@@ -415,8 +384,9 @@ void armGates(Branch &b, Variant variant)
 
 // Lets the camera's frames and the sound in; false when the branch cannot
 // take them.
-bool runBranch(Branch &b, Variant variant)
+bool runBranch(RecordingBranch &b, Variant variant)
 {
+    MediaGraph &graph = mediaGraph();
     // Everything downstream runs before the camera's frames and the sound
     // are let in, so no element meets data in the wrong state.
     for (GstElement *e : {b.sink, b.mux, b.codec, b.convert, b.decoder, b.queue, b.audioCodec,
@@ -424,24 +394,27 @@ bool runBranch(Branch &b, Variant variant)
         if (e)
             gst_element_sync_state_with_parent(e);
     if (connectTeeOutput(0, b.queue) != PLEXO_S_OK) {
-        logLine("***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
+        logAt(logcat::Recording, LogLevel::Error,
+              "***** Connect g_pSmartTee <-> g_pAviMux fail! *****");
         return false;
     }
-    if (g_pAudioSource)
-        gst_element_sync_state_with_parent(g_pAudioSource);
+    if (b.audioSource)
+        gst_element_sync_state_with_parent(b.audioSource);
     GstState current = GST_STATE_NULL;
-    gst_element_get_state(g_pGraph, &current, nullptr, 0);
+    gst_element_get_state(graph.pipeline, &current, nullptr, 0);
     if (current == GST_STATE_PLAYING || runGraph(5000) == PLEXO_S_OK)
-        g_PreviewState = 3;
+        graph.previewState = 3;
     // An encoder that cannot take the stream fails as soon as it meets it:
     // the start reports that instead of a recording that writes nothing. A
     // held stream has no frame to show it yet; the event poll reports it later.
-    std::unique_lock closeLock(g_closeMutex);
+    RecordingWatch &w = watch();
+    std::unique_lock closeLock(w.closeMutex);
     if (variant == Variant::Immediate)
-        g_closed.wait_for(closeLock, kStartCheck,
-                          [] { return g_branchFailed || g_branchBroken || g_branchFlowing; });
-    if (g_branchFailed || g_branchBroken) {
-        logLine("***** Connect g_pVideoCodec <-> g_pAviMux fail! *****");
+        w.closed.wait_for(closeLock, kStartCheck,
+                          [&w] { return w.branchFailed || w.branchBroken || w.branchFlowing; });
+    if (w.branchFailed || w.branchBroken) {
+        logAt(logcat::Recording, LogLevel::Error,
+              "***** Connect g_pVideoCodec <-> g_pAviMux fail! *****");
         return false;
     }
     return true;
@@ -450,30 +423,32 @@ bool runBranch(Branch &b, Variant variant)
 PlexoResult startCapture(Variant variant, const wchar_t *file, const char *videoCodec,
                          const char *audioDevice)
 {
-    std::lock_guard lock(graphMutex());
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
     if (!file)
         return PLEXO_E_POINTER;
     // A longer path would be cut short: a file under a name nobody asked for.
     const size_t length = wcslen(file);
     if (length == 0 || length > kMaxPathCharacters) {
-        logLine("***** SetOutputFileName fail! *****");
+        logAt(logcat::Recording, LogLevel::Error, "***** SetOutputFileName fail! *****");
         return PLEXO_E_INVALIDARG;
     }
     finaliseRecording();
     // Without a chain from the camera into the Smart Tee nothing would reach the file.
-    if (!g_pGraph || !g_pSmartTee || !teeIsFed()) {
-        logLine("***** SetOutputFileName fail! *****");
+    if (!graph.pipeline || !graph.smartTee || !teeIsFed()) {
+        logAt(logcat::Recording, LogLevel::Error, "***** SetOutputFileName fail! *****");
         return PLEXO_E_FAIL;
     }
+    RecordingWatch &w = watch();
     {
-        std::lock_guard closeLock(g_closeMutex);
-        g_eosReached = false;
-        g_branchFailed = false;
-        g_branchBroken = false;
-        g_branchFlowing = false;
+        std::lock_guard closeLock(w.closeMutex);
+        w.eosReached = false;
+        w.branchFailed = false;
+        w.branchBroken = false;
+        w.branchFlowing = false;
     }
-    g_failureReported = false;
-    std::unique_ptr<Branch> b = makeBranch(wideToUtf8(file, kMaxPathCharacters));
+    w.failureReported = false;
+    std::unique_ptr<RecordingBranch> b = makeBranch(wideToUtf8(file, kMaxPathCharacters));
     if (!b)
         return PLEXO_E_FAIL;
     if (!buildVideoBranch(*b, videoCodec) || (audioDevice && !buildAudioBranch(*b, audioDevice)))
@@ -481,13 +456,13 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
     armGates(*b, variant);
     rememberBranchElements({b->queue, b->decoder, b->convert, b->codec, b->mux, b->sink,
                             b->audioQueue, b->audioConvert, b->audioResample, b->audioCodec,
-                            g_pAudioSource});
+                            b->audioSource});
     if (!runBranch(*b, variant))
         return abandonBranch(std::move(b));
     struct stat st;
     if (stat(b->path.c_str(), &st) == 0)
         b->inode = st.st_ino;
-    g_branch = std::move(b);
+    graph.recording = std::move(b);
     return PLEXO_S_OK;
 }
 
@@ -495,7 +470,8 @@ PlexoResult startCapture(Variant variant, const wchar_t *file, const char *video
 
 void finaliseRecording()
 {
-    const std::unique_ptr<Branch> b = std::move(g_branch);
+    MediaGraph &graph = mediaGraph();
+    const std::unique_ptr<RecordingBranch> b = std::move(graph.recording);
     if (!b)
         return;
     b->videoGate.startAt = 0; // let the end-of-stream through a held stream's gate
@@ -503,7 +479,7 @@ void finaliseRecording()
     // In a paused or stopped graph the end-of-stream would wait in the file
     // writer for a preroll that never comes: the branch runs on its own to
     // close the file (the writer needs no clock).
-    if (!g_pGraph || GST_STATE(g_pGraph) != GST_STATE_PLAYING)
+    if (!graph.pipeline || GST_STATE(graph.pipeline) != GST_STATE_PLAYING)
         for (GstElement *e : {b->sink, b->mux, b->codec, b->convert, b->decoder, b->queue,
                               b->audioCodec, b->audioResample, b->audioConvert, b->audioQueue})
             if (e)
@@ -517,8 +493,8 @@ void finaliseRecording()
     gst_object_unref(queueSink);
     if (b->audioQueue) {
         // Stopped first: a live source left without its link would post an error.
-        if (g_pAudioSource)
-            gst_element_set_state(g_pAudioSource, GST_STATE_NULL);
+        if (b->audioSource)
+            gst_element_set_state(b->audioSource, GST_STATE_NULL);
         GstPad *audioSink = gst_element_get_static_pad(b->audioQueue, "sink");
         if (GstPad *sourcePad = gst_pad_get_peer(audioSink)) {
             gst_pad_unlink(sourcePad, audioSink);
@@ -529,50 +505,48 @@ void finaliseRecording()
     }
     bool closedCleanly;
     {
-        std::unique_lock lock(g_closeMutex);
-        g_closed.wait_for(lock, kCloseTimeout, [] { return g_eosReached || g_branchFailed; });
-        closedCleanly = g_eosReached && !g_branchFailed;
+        RecordingWatch &w = watch();
+        std::unique_lock lock(w.closeMutex);
+        w.closed.wait_for(lock, kCloseTimeout, [&w] { return w.eosReached || w.branchFailed; });
+        closedCleanly = w.eosReached && !w.branchFailed;
     }
     removeBranchElements(b.get());
     removeIfEmpty(b->path, b->inode); // a disk full from the start: nothing to keep
     // A full disk or a stalled writer leaves the headers unfinished: mend them.
     if (!closedCleanly && !repairAvi(b->path))
-        logLine("recording: %s could not be made playable", b->path.c_str());
-}
-
-void releaseAudioSource()
-{
-    g_pAudioSource = nullptr;
+        logAt(logcat::Recording, LogLevel::Error, "recording: %s could not be made playable",
+              b->path.c_str());
 }
 
 void noteRecordingError(GstMessage *message)
 {
     if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR || !isRecordingMessage(message))
         return;
-    g_branchBroken = true;
-    std::lock_guard lock(g_closeMutex);
-    g_branchFailed = true;
-    g_closed.notify_all();
+    RecordingWatch &w = watch();
+    w.branchBroken = true;
+    std::lock_guard lock(w.closeMutex);
+    w.branchFailed = true;
+    w.closed.notify_all();
 }
 
 void noteRecordingFailureReported()
 {
-    g_failureReported = true;
+    watch().failureReported = true;
 }
 
 bool recordingFailureReported()
 {
-    return g_failureReported;
+    return watch().failureReported;
 }
 
 bool recordingBranchBroken()
 {
-    return g_branch && g_branchBroken.load();
+    return mediaGraph().recording && watch().branchBroken.load();
 }
 
 PlexoResult recordingFileProblem()
 {
-    const Branch *b = g_branch.get();
+    const RecordingBranch *b = mediaGraph().recording.get();
     if (!b || !b->inode)
         return PLEXO_S_OK;
     struct stat st;
@@ -614,26 +588,28 @@ PLEXO_API PlexoResult StartCaptureVideo_Plover(const wchar_t *file, const char *
 
 PLEXO_API PlexoResult StartRecordVideo(void)
 {
-    Branch *b;
+    MediaGraph &graph = mediaGraph();
+    RecordingBranch *b;
     {
-        std::lock_guard lock(graphMutex());
-        b = g_branch.get();
+        std::lock_guard lock(graph.mutex);
+        b = graph.recording.get();
         if (!b) {
-            logLine("pInPin1 QueryInterface IID_IAMStreamControl fail !!! ");
+            logAt(logcat::Recording, LogLevel::Error,
+                  "pInPin1 QueryInterface IID_IAMStreamControl fail !!! ");
             return PLEXO_E_FAIL;
         }
         b->videoGate.startAt = 0;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    std::lock_guard lock(graphMutex());
-    if (g_branch.get() == b)
+    std::lock_guard lock(graph.mutex);
+    if (graph.recording.get() == b)
         b->audioGate.startAt = 0;
     return PLEXO_S_OK;
 }
 
 PLEXO_API PlexoResult StopCaptureVideo(void)
 {
-    std::lock_guard lock(graphMutex());
+    std::lock_guard lock(mediaGraph().mutex);
     finaliseRecording();
     return PLEXO_S_OK;
 }

@@ -13,7 +13,6 @@ namespace plexo {
 // Sends end-of-stream through the recording branch, waits (bounded) until
 // the file is closed, then takes the branch out. Nothing without a branch.
 void finaliseRecording();
-void releaseAudioSource();
 // PLEXO_E_FILE_NOT_FOUND when the file being recorded was removed, PLEXO_E_FILE_INVALID when
 // another file took its name, else 0.
 PlexoResult recordingFileProblem();

@@ -15,30 +15,29 @@
 #include <cstdlib>
 #include <mutex>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
 namespace {
 
-// Our own display connection for the video window (the sink has its own).
-// Used only under the graph lock.
-Display *g_display = nullptr;
-Window g_videoWindow = 0;     // child of the host window the sink draws into
-PlexoWindowId g_host = 0;
-GstElement *g_windowSink = nullptr; // the drawing sink inside the renderer bin
-GstElement *g_windowSize = nullptr; // its size filter: frames are scaled to the window
-// While the video window is hidden its frames stop before the scaler: nothing
-// is decoded, scaled or drawn for a window nobody sees. They still count as
-// drawn, as they did when they were put into the unmapped window.
-std::atomic<bool> g_windowHidden{false};
-std::atomic<uint64_t> g_hiddenFrames{0};
-
-GstPadProbeReturn dropWhileHidden(GstPad *, GstPadProbeInfo *, gpointer)
+// Used only under the graph lock, except where VideoWindowState says otherwise.
+VideoWindowState &video()
 {
-    if (!g_windowHidden.load(std::memory_order_relaxed))
+    return mediaGraph().video;
+}
+
+// While the video window is hidden nothing is decoded, scaled or drawn for a
+// window nobody sees; the frames still count as drawn, as they did when they
+// were put into the unmapped window.
+GstPadProbeReturn dropWhileHidden(GstPad *, GstPadProbeInfo *, gpointer data)
+{
+    VideoWindowState *state = static_cast<VideoWindowState *>(data);
+    if (!state->hidden.load(std::memory_order_relaxed))
         return GST_PAD_PROBE_OK;
-    ++g_hiddenFrames;
+    ++state->hiddenFrames;
     return GST_PAD_PROBE_DROP;
 }
 
@@ -49,12 +48,13 @@ int ignoreXErrors(Display *, XErrorEvent *)
 
 Display *display()
 {
-    if (!g_display && std::getenv("DISPLAY")) {
-        g_display = XOpenDisplay(nullptr);
-        if (g_display)
+    VideoWindowState &state = video();
+    if (!state.display && std::getenv("DISPLAY")) {
+        state.display = XOpenDisplay(nullptr);
+        if (state.display)
             XSetErrorHandler(ignoreXErrors);
     }
-    return g_display;
+    return static_cast<Display *>(state.display);
 }
 
 bool windowSize(Window window, int *width, int *height)
@@ -75,15 +75,15 @@ bool windowSize(Window window, int *width, int *height)
 
 void scaleTo(int width, int height)
 {
-    if (!g_windowSize || width <= 0 || height <= 0)
+    if (!video().sizeFilter || width <= 0 || height <= 0)
         return;
     GstCaps *caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, width, "height",
                                         G_TYPE_INT, height, "pixel-aspect-ratio",
                                         GST_TYPE_FRACTION, 1, 1, nullptr);
-    g_object_set(g_windowSize, "caps", caps, nullptr);
+    g_object_set(video().sizeFilter, "caps", caps, nullptr);
     gst_caps_unref(caps);
     // Ask the scaler to negotiate the new size with the next frame.
-    GstPad *pad = gst_element_get_static_pad(g_windowSize, "sink");
+    GstPad *pad = gst_element_get_static_pad(video().sizeFilter, "sink");
     gst_pad_push_event(pad, gst_event_new_reconfigure());
     gst_object_unref(pad);
 }
@@ -93,24 +93,28 @@ class ChildWindowPort final : public VideoWindowPort
 public:
     PlexoResult hostClientSize(int *width, int *height) override
     {
-        std::lock_guard lock(graphMutex());
-        return windowSize(Window(g_host), width, height) ? PLEXO_S_OK : PLEXO_E_FAIL;
+        std::lock_guard lock(mediaGraph().mutex);
+        return windowSize(Window(video().host), width, height) ? PLEXO_S_OK : PLEXO_E_FAIL;
     }
     PlexoResult setWindowPosition(int left, int top, int width, int height) override
     {
-        std::lock_guard lock(graphMutex());
-        if (!g_videoWindow || width <= 0 || height <= 0)
+        std::lock_guard lock(mediaGraph().mutex);
+        if (!video().window || width <= 0 || height <= 0)
             return PLEXO_E_FAIL;
-        XMoveResizeWindow(g_display, g_videoWindow, left, top, unsigned(width), unsigned(height));
-        XSync(g_display, False);
+        XMoveResizeWindow(display(), video().window, left, top, unsigned(width), unsigned(height));
+        XSync(display(), False);
         scaleTo(width, height);
         // The sink learns the window's new size when told to redraw.
-        if (g_windowSink)
-            gst_video_overlay_expose(GST_VIDEO_OVERLAY(g_windowSink));
+        if (video().sink)
+            gst_video_overlay_expose(GST_VIDEO_OVERLAY(video().sink));
         return PLEXO_S_OK;
     }
 };
-ChildWindowPort g_port;
+VideoWindowPort &childWindowPort()
+{
+    static ChildWindowPort port;
+    return port;
+}
 
 } // namespace
 
@@ -124,8 +128,9 @@ GstElement *createCountingRenderer(const char *name)
 
 bool useWindowRenderer(PlexoWindowId host)
 {
+    MediaGraph &graph = mediaGraph();
     int width, height;
-    if (!host || !g_pGraph || !windowSize(Window(host), &width, &height))
+    if (!host || !graph.pipeline || !windowSize(Window(host), &width, &height))
         return false;
     GstElement *scale = gst_element_factory_make("videoscale", nullptr);
     GstElement *size = gst_element_factory_make("capsfilter", nullptr);
@@ -140,72 +145,73 @@ bool useWindowRenderer(PlexoWindowId host)
     g_object_set(sink, "sync", FALSE, "async", FALSE, "qos", FALSE, "handle-events", FALSE,
                  nullptr);
     g_object_set(scale, "add-borders", FALSE, nullptr); // the window has the picture's shape
-    GstElement *bin = gst_bin_new(g_rendererName.c_str());
+    GstElement *bin = gst_bin_new(graph.rendererName.c_str());
     gst_bin_add_many(GST_BIN(bin), scale, size, sink, nullptr);
     gst_element_link_many(scale, size, sink, nullptr);
     GstPad *pad = gst_element_get_static_pad(scale, "sink");
     gst_element_add_pad(bin, gst_ghost_pad_new("sink", pad));
-    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, dropWhileHidden, nullptr, nullptr);
+    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, dropWhileHidden, &video(), nullptr);
     gst_object_unref(pad);
-    g_windowHidden = false;
-    g_hiddenFrames = 0;
-    if (g_pVMR) {
-        gst_element_set_state(g_pVMR, GST_STATE_NULL);
-        gst_bin_remove(GST_BIN(g_pGraph), g_pVMR);
+    video().hidden = false;
+    video().hiddenFrames = 0;
+    if (graph.renderer) {
+        gst_element_set_state(graph.renderer, GST_STATE_NULL);
+        gst_bin_remove(GST_BIN(graph.pipeline), graph.renderer);
     }
-    g_pVMR = bin;
-    g_windowSink = sink;
-    g_windowSize = size;
+    graph.renderer = bin;
+    video().sink = sink;
+    video().sizeFilter = size;
     addToGraph(bin);
     return true;
 }
 
 void bindVideoWindow(PlexoWindowId host, PlexoWindowId layout, bool logFailures)
 {
+    MediaGraph &graph = mediaGraph();
     unbindVideoWindow();
-    if (!g_windowSink) {
+    if (!video().sink) {
         // Without a window sink there is no video window to bind.
         if (logFailures)
-            logLine("QueryInterface->IID_IVideoWindow Fail!!!");
+            logAt(logcat::Graph, LogLevel::Error, "QueryInterface->IID_IVideoWindow Fail!!!");
         return;
     }
-    g_host = host;
+    video().host = host;
     int width = 0, height = 0;
     if (!windowSize(Window(layout ? layout : host), &width, &height)) {
         if (logFailures)
-            logLine("g_pVideoWindow SetWindowPosition Fail!!!");
-        width = g_currentFormat.width;
-        height = g_currentFormat.height;
+            logAt(logcat::Graph, LogLevel::Error, "g_pVideoWindow SetWindowPosition Fail!!!");
+        width = graph.format.width;
+        height = graph.format.height;
     }
-    g_videoWindow = XCreateSimpleWindow(g_display, Window(host), 0, 0, unsigned(width),
+    video().window = XCreateSimpleWindow(display(), Window(host), 0, 0, unsigned(width),
                                         unsigned(height), 0, 0, 0);
-    XMapWindow(g_display, g_videoWindow);
-    XSync(g_display, False);
-    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(g_windowSink), guintptr(g_videoWindow));
+    XMapWindow(display(), video().window);
+    XSync(display(), False);
+    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(video().sink), guintptr(video().window));
     scaleTo(width, height);
-    g_pVideoWindow = &g_port;
+    graph.videoWindow = &childWindowPort();
 }
 
 void unbindVideoWindow()
 {
-    g_pVideoWindow = nullptr;
-    if (g_videoWindow && g_display) {
-        XDestroyWindow(g_display, g_videoWindow);
-        XSync(g_display, False);
+    mediaGraph().videoWindow = nullptr;
+    if (video().window && display()) {
+        XDestroyWindow(display(), video().window);
+        XSync(display(), False);
     }
-    g_videoWindow = 0;
-    g_host = 0;
+    video().window = 0;
+    video().host = 0;
 }
 
 void forgetRenderer()
 {
-    g_windowSink = nullptr;
-    g_windowSize = nullptr;
+    video().sink = nullptr;
+    video().sizeFilter = nullptr;
 }
 
 uint64_t renderedFrames()
 {
-    GstElement *sink = g_windowSink ? g_windowSink : g_pVMR;
+    GstElement *sink = video().sink ? video().sink : mediaGraph().renderer;
     if (!sink)
         return 0;
     GstStructure *stats = nullptr;
@@ -215,14 +221,15 @@ uint64_t renderedFrames()
         gst_structure_get_uint64(stats, "rendered", &rendered);
         gst_structure_free(stats);
     }
-    return rendered + (g_windowSink ? g_hiddenFrames.load() : 0);
+    return rendered + (video().sink ? video().hiddenFrames.load() : 0);
 }
 
 bool rendererVideoSize(int *width, int *height)
 {
-    if (!g_pVMR)
+    MediaGraph &graph = mediaGraph();
+    if (!graph.renderer)
         return false;
-    GstPad *pad = gst_element_get_static_pad(g_pVMR, "sink");
+    GstPad *pad = gst_element_get_static_pad(graph.renderer, "sink");
     GstCaps *caps = pad ? gst_pad_get_current_caps(pad) : nullptr;
     bool ok = false;
     if (caps) {
@@ -237,24 +244,24 @@ bool rendererVideoSize(int *width, int *height)
 
 void setVideoVisible(bool visible)
 {
-    if (!g_videoWindow)
+    if (!video().window)
         return;
-    g_windowHidden = !visible;
+    video().hidden = !visible;
     if (visible)
-        XMapWindow(g_display, g_videoWindow);
+        XMapWindow(display(), video().window);
     else
-        XUnmapWindow(g_display, g_videoWindow);
-    XSync(g_display, False);
-    if (visible && g_windowSink)
-        gst_video_overlay_expose(GST_VIDEO_OVERLAY(g_windowSink));
+        XUnmapWindow(display(), video().window);
+    XSync(display(), False);
+    if (visible && video().sink)
+        gst_video_overlay_expose(GST_VIDEO_OVERLAY(video().sink));
 }
 
 PlexoResult placeVideoFullWindow()
 {
     int width, height;
-    if (!windowSize(Window(g_host), &width, &height))
+    if (!windowSize(Window(video().host), &width, &height))
         return PLEXO_E_FAIL;
-    return g_port.setWindowPosition(0, 0, width, height);
+    return childWindowPort().setWindowPosition(0, 0, width, height);
 }
 
 } // namespace plexo

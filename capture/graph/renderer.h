@@ -13,7 +13,7 @@ namespace plexo {
 // A sink that only counts the frames it is given (floating reference).
 GstElement *createCountingRenderer(const char *name);
 
-// Before the chain links to g_pVMR: with a host window and a reachable
+// Before the chain links to the renderer: with a host window and a reachable
 // display the counting sink is swapped for a sink that draws into that
 // window. False when no swap was possible (the counting sink stays).
 bool useWindowRenderer(PlexoWindowId host);

@@ -4,13 +4,9 @@
 #include "graph_state.h"
 #include "platform/log.h"
 
-#include <atomic>
-
-using kestrix::platform::logLine;
-
-namespace {
-std::atomic<bool> g_grabFlag{false};
-}
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 extern "C" {
 
@@ -18,7 +14,7 @@ PLEXO_API PlexoResult CaptureStillImageToFile(unsigned char *dest)
 {
     if (!dest)
         return PLEXO_E_POINTER;
-    plexo::frameStore().copyNewest(dest);
+    plexo::mediaGraph().frames.copyNewest(dest);
     return PLEXO_S_OK;
 }
 
@@ -26,26 +22,26 @@ PLEXO_API PlexoResult CaptureStillImageToFile2(unsigned char *dest, int *got)
 {
     if (!dest || !got)
         return PLEXO_E_POINTER;
-    g_grabFlag = true;
-    *got = plexo::frameStore().takeNewest(dest) > 0 ? 1 : 0;
+    plexo::mediaGraph().grabFlag = true;
+    *got = plexo::mediaGraph().frames.takeNewest(dest) > 0 ? 1 : 0;
     return PLEXO_S_OK;
 }
 
 PLEXO_API PlexoResult StartGrabImage(void)
 {
-    g_grabFlag = true;
+    plexo::mediaGraph().grabFlag = true;
     return PLEXO_S_OK;
 }
 
 PLEXO_API PlexoResult StopGrabImage(void)
 {
-    g_grabFlag = false;
+    plexo::mediaGraph().grabFlag = false;
     return PLEXO_S_OK;
 }
 
 PLEXO_API PlexoResult OnCaptureBitmap(void)
 {
-    logLine("Enter OnCaptureBitmap !!!!");
+    logAt(logcat::Still, LogLevel::Debug, "Enter OnCaptureBitmap !!!!");
     return PLEXO_S_OK;
 }
 

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 using kestrix::platform::VideoFormat;
 
 namespace plexo {
@@ -62,8 +64,9 @@ int firstUsableFormat(const std::vector<VideoFormat> &formats)
                 first = int(i);
         } else if (ignored.find(formats[i].fourcc) == std::string::npos) {
             ignored += formats[i].fourcc + " ";
-            logLine("format %s listed by the camera is not supported, ignored",
-                    formats[i].fourcc.c_str());
+            logAt(logcat::Graph, LogLevel::Warning,
+                  "format %s listed by the camera is not supported, ignored",
+                  formats[i].fourcc.c_str());
         }
     }
     return first;
@@ -85,31 +88,32 @@ int nearestOfferedRate(const VideoFormat &format, int fps)
     if (best == 0)
         return fps;
     if (best != fps)
-        logLine("frame rate %d fps not offered by %s, using %d fps", fps,
-                resolutionString(format).c_str(), best);
+        logAt(logcat::Graph, LogLevel::Warning, "frame rate %d fps not offered by %s, using %d fps",
+              fps, resolutionString(format).c_str(), best);
     return best;
 }
 
 void ensureSourceKind(bool mjpeg)
 {
-    if (!g_camera || g_currentFormat.fourcc.empty() || (g_currentFormat.fourcc == "MJPG") == mjpeg)
+    MediaGraph &graph = mediaGraph();
+    if (!graph.camera || graph.format.fourcc.empty() || (graph.format.fourcc == "MJPG") == mjpeg)
         return;
-    const std::vector<VideoFormat> formats = g_camera->formats();
+    const std::vector<VideoFormat> formats = graph.camera->formats();
     const VideoFormat *chosen = nullptr;
     for (const VideoFormat &format : formats) {
         if (!isUsableFormat(format) || (format.fourcc == "MJPG") != mjpeg)
             continue;
         if (!chosen)
             chosen = &format;
-        if (format.width == g_currentFormat.width && std::abs(format.height) == g_currentFormat.height) {
+        if (format.width == graph.format.width && std::abs(format.height) == graph.format.height) {
             chosen = &format;
             break;
         }
     }
     if (!chosen)
         return;
-    logLine("stream format %s for a chain decoding %s", resolutionString(*chosen).c_str(),
-            mjpeg ? "MJPEG" : "raw video");
+    logAt(logcat::Graph, LogLevel::Info, "stream format %s for a chain decoding %s",
+          resolutionString(*chosen).c_str(), mjpeg ? "MJPEG" : "raw video");
     applySourceFormat(*chosen, nativeRate(*chosen));
 }
 
@@ -118,18 +122,19 @@ namespace {
 // Swaps the source element and relinks it to where the old one led.
 PlexoResult replaceSource(GstElement *source)
 {
+    MediaGraph &graph = mediaGraph();
     GstPad *peer = nullptr;
-    if (g_pSrcFilter) {
-        GstPad *oldPad = gst_element_get_static_pad(g_pSrcFilter, "src");
+    if (graph.source) {
+        GstPad *oldPad = gst_element_get_static_pad(graph.source, "src");
         if (oldPad) {
             peer = gst_pad_get_peer(oldPad);
             if (peer)
                 gst_pad_unlink(oldPad, peer);
             gst_object_unref(oldPad);
         }
-        gst_element_set_state(g_pSrcFilter, GST_STATE_NULL);
-        gst_bin_remove(GST_BIN(g_pGraph), g_pSrcFilter);
-        g_pSrcFilter = nullptr;
+        gst_element_set_state(graph.source, GST_STATE_NULL);
+        gst_bin_remove(GST_BIN(graph.pipeline), graph.source);
+        graph.source = nullptr;
     }
     gst_object_set_name(GST_OBJECT(source), "Video Capture Sources");
     if (!addToGraph(source)) {
@@ -137,7 +142,7 @@ PlexoResult replaceSource(GstElement *source)
             gst_object_unref(peer);
         return PLEXO_E_FAIL;
     }
-    g_pSrcFilter = source;
+    graph.source = source;
     PlexoResult result = PLEXO_S_OK;
     if (peer) {
         GstPad *pad = gst_element_get_static_pad(source, "src");
@@ -153,66 +158,68 @@ PlexoResult replaceSource(GstElement *source)
 
 PlexoResult applySourceFormat(const VideoFormat &format, int fps)
 {
-    if (!g_camera || !g_pGraph)
+    MediaGraph &graph = mediaGraph();
+    if (!graph.camera || !graph.pipeline)
         return PLEXO_E_FAIL;
     VideoFormat chosen = format;
     chosen.framesPerSecond = {fps};
-    GstElement *source = g_camera->createSourceElement(chosen);
+    GstElement *source = graph.camera->createSourceElement(chosen);
     if (!source)
         return PLEXO_E_FAIL;
     const PlexoResult result = replaceSource(source);
     if (result == PLEXO_S_OK)
-        g_currentFormat = {format.fourcc, format.width, format.height, fps};
+        graph.format = {format.fourcc, format.width, format.height, fps};
     return result;
 }
 
 PlexoResult selectStreamFormat(int formatIndex, int fps, bool zeroSizeRetry, bool logHr)
 {
-    if (!g_camera) {
-        logLine("IID_IAMStreamConfig->FindInterface fail");
+    MediaGraph &graph = mediaGraph();
+    if (!graph.camera) {
+        logAt(logcat::Graph, LogLevel::Error, "IID_IAMStreamConfig->FindInterface fail");
         return PLEXO_E_FAIL;
     }
-    const std::vector<VideoFormat> formats = g_camera->formats();
+    const std::vector<VideoFormat> formats = graph.camera->formats();
     if (formats.empty()) {
-        logLine("g_pConfig->GetNumberOfCapabilities fail");
+        logAt(logcat::Graph, LogLevel::Error, "g_pConfig->GetNumberOfCapabilities fail");
         return PLEXO_E_FAIL;
     }
     const int count = int(formats.size());
     bool readOk = formatIndex >= 0 && formatIndex < count;
     if (!readOk)
-        logLine("g_pConfig->GetStreamCaps fail");
+        logAt(logcat::Graph, LogLevel::Error, "g_pConfig->GetStreamCaps fail");
     VideoFormat format = formats[readOk ? formatIndex : 0];
     if (zeroSizeRetry && (format.width == 0 || format.height == 0)) {
         const int retry = 2 * formatIndex;
         readOk = retry >= 0 && retry < count;
         if (!readOk)
-            logLine("g_pConfig->GetStreamCaps fail");
+            logAt(logcat::Graph, LogLevel::Error, "g_pConfig->GetStreamCaps fail");
         format = formats[readOk ? retry : 0];
-        logLine("New Format :: %s,%dx%d", format.fourcc.c_str(), format.width,
-                format.height < 0 ? -format.height : format.height);
+        logAt(logcat::Graph, LogLevel::Info, "New Format :: %s,%dx%d", format.fourcc.c_str(),
+              format.width, format.height < 0 ? -format.height : format.height);
     }
     if (!isUsableFormat(format)) {
         // The source keeps the format it has: one the chains can decode.
-        logLine("g_pConfig->SetFormat fail");
+        logAt(logcat::Graph, LogLevel::Error, "g_pConfig->SetFormat fail");
         if (logHr)
-            logLine("hr = 0x%.8X", unsigned(PLEXO_E_FAIL));
+            logAt(logcat::Graph, LogLevel::Error, "hr = 0x%.8X", unsigned(PLEXO_E_FAIL));
         return PLEXO_E_FAIL;
     }
-    g_currentFormat.width = format.width;
-    g_currentFormat.height = format.height < 0 ? -format.height : format.height;
+    graph.format.width = format.width;
+    graph.format.height = format.height < 0 ? -format.height : format.height;
     int rate = nativeRate(format);
     if (fps != 100) {
         const long long frameTime = frameTimeFor(fps, 0);
         if (!readOk)
-            logLine("pdvi->AvgTimePerFrame fail");
+            logAt(logcat::Graph, LogLevel::Error, "pdvi->AvgTimePerFrame fail");
         if (frameTime > 0)
             rate = nearestOfferedRate(format, int((10000000LL + frameTime / 2) / frameTime));
     }
     const PlexoResult result = applySourceFormat(format, rate);
     if (result != PLEXO_S_OK) {
-        logLine("g_pConfig->SetFormat fail");
+        logAt(logcat::Graph, LogLevel::Error, "g_pConfig->SetFormat fail");
         if (logHr)
-            logLine("hr = 0x%.8X", unsigned(result));
+            logAt(logcat::Graph, LogLevel::Error, "hr = 0x%.8X", unsigned(result));
     }
     return result;
 }
@@ -223,16 +230,17 @@ extern "C" {
 
 PLEXO_API PlexoResult SetStreamFormat(int formatIndex, int fps)
 {
-    std::lock_guard lock(plexo::graphMutex());
+    plexo::MediaGraph &graph = plexo::mediaGraph();
+    std::lock_guard lock(graph.mutex);
     // Swapping the source under a built chain left a graph that never ran
     // again: the format is chosen before the chain is built.
-    if (plexo::g_pSrcFilter) {
-        GstPad *pad = gst_element_get_static_pad(plexo::g_pSrcFilter, "src");
+    if (graph.source) {
+        GstPad *pad = gst_element_get_static_pad(graph.source, "src");
         const bool linked = pad && gst_pad_is_linked(pad);
         if (pad)
             gst_object_unref(pad);
         if (linked) {
-            logLine("g_pConfig->SetFormat fail");
+            logAt(logcat::Graph, LogLevel::Error, "g_pConfig->SetFormat fail");
             return PlexoResult(0x80040224); // not stopped: the chain holds the format
         }
     }
@@ -241,12 +249,13 @@ PLEXO_API PlexoResult SetStreamFormat(int formatIndex, int fps)
 
 PLEXO_API PlexoResult GetResolutionInfo(int *count, char *text, int formatIndex)
 {
-    std::lock_guard lock(plexo::graphMutex());
+    plexo::MediaGraph &graph = plexo::mediaGraph();
+    std::lock_guard lock(graph.mutex);
     if (!count || !text)
         return PLEXO_E_POINTER;
-    if (!plexo::g_camera)
+    if (!graph.camera)
         return PLEXO_E_FAIL;
-    const auto formats = plexo::g_camera->formats();
+    const auto formats = graph.camera->formats();
     *count = int(formats.size());
     if (formatIndex < 0 || formatIndex >= int(formats.size()))
         return PLEXO_E_INVALIDARG;
@@ -259,17 +268,18 @@ PLEXO_API PlexoResult GetResolutionInfo(int *count, char *text, int formatIndex)
 
 PLEXO_API PlexoResult GetCurrentResolutionInfo(int *formatIndex)
 {
-    std::lock_guard lock(plexo::graphMutex());
+    plexo::MediaGraph &graph = plexo::mediaGraph();
+    std::lock_guard lock(graph.mutex);
     if (!formatIndex)
         return PLEXO_E_POINTER;
-    if (!plexo::g_camera || plexo::g_currentFormat.fourcc.empty())
+    if (!graph.camera || graph.format.fourcc.empty())
         return PLEXO_E_FAIL;
     VideoFormat current;
-    current.fourcc = plexo::g_currentFormat.fourcc;
-    current.width = plexo::g_currentFormat.width;
-    current.height = plexo::g_currentFormat.height;
+    current.fourcc = graph.format.fourcc;
+    current.width = graph.format.width;
+    current.height = graph.format.height;
     const std::string wanted = plexo::resolutionString(current);
-    const auto formats = plexo::g_camera->formats();
+    const auto formats = graph.camera->formats();
     for (size_t i = 0; i < formats.size(); ++i) {
         if (plexo::resolutionString(formats[i]) == wanted) {
             *formatIndex = int(i);

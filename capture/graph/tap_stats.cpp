@@ -6,7 +6,11 @@
 
 #include <ctime>
 
-namespace kestrix::capture {
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
+
+namespace plexo {
 
 TapStats &tapStats()
 {
@@ -29,9 +33,10 @@ void logTapStats()
     if (decoded == 0 && copied == 0)
         return;
     auto each = [](uint64_t ns, uint64_t count) { return count ? ns / 1e6 / double(count) : 0.0; };
-    platform::logLine("Frame tap: %llu decoded, %.3f ms CPU each; %llu copied, %.3f ms CPU each",
-                      static_cast<unsigned long long>(decoded), each(decodeNs, decoded),
-                      static_cast<unsigned long long>(copied), each(copyNs, copied));
+    logAt(logcat::Still, LogLevel::Info,
+          "Frame tap: %llu decoded, %.3f ms CPU each; %llu copied, %.3f ms CPU each",
+          static_cast<unsigned long long>(decoded), each(decodeNs, decoded),
+          static_cast<unsigned long long>(copied), each(copyNs, copied));
 }
 
-} // namespace kestrix::capture
+} // namespace plexo

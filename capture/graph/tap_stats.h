@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace kestrix::capture {
+namespace plexo {
 
 struct TapStats {
     std::atomic<uint64_t> decoded{0};
@@ -43,4 +43,4 @@ private:
 // Logs "Frame tap: ..." with the figures since the last call, then starts afresh.
 void logTapStats();
 
-} // namespace kestrix::capture
+} // namespace plexo

@@ -14,7 +14,9 @@
 #include <string>
 #include <sys/stat.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace {
 
@@ -24,10 +26,12 @@ constexpr GstClockTime kFirstFrameTimeout = 5 * GST_SECOND;
 void progress(int step)
 {
     if (step == 1)
-        logLine(" ######################## Enter GrabVideoThumbnail !!! ######################## ");
+        logAt(logcat::Files, LogLevel::Debug,
+              " ######################## Enter GrabVideoThumbnail !!! ######################## ");
     else
-        logLine(" ######################## Enter GrabVideoThumbnail %d !!! ######################## ",
-                step);
+        logAt(logcat::Files, LogLevel::Debug,
+              " ######################## Enter GrabVideoThumbnail %d !!! ######################## ",
+              step);
 }
 
 bool fileExists(const std::string &path)
@@ -95,7 +99,7 @@ int decodeFirstFrame(const std::string &path, int width, int height, GstSample *
     GstElement *format = gst_element_factory_make("capsfilter", nullptr);
     GstElement *sink = gst_element_factory_make("fakesink", "Grabber");
     if (!source || !decode || !convert || !scale || !format || !sink) {
-        logLine("Could not create source filter");
+        logAt(logcat::Files, LogLevel::Error, "Could not create source filter");
         for (GstElement *e : {source, decode, convert, scale, format, sink})
             if (e)
                 gst_object_unref(gst_object_ref_sink(e));
@@ -150,7 +154,7 @@ int decodeFirstFrame(const std::string &path, int width, int height, GstSample *
     } else if (state == GST_STATE_CHANGE_ASYNC) {
         result = plexo::kTimeout;
     } else {
-        logLine("Could not connect source filter to grabber");
+        logAt(logcat::Files, LogLevel::Error, "Could not connect source filter to grabber");
     }
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_object_unref(pipeline);
@@ -179,7 +183,7 @@ PLEXO_API void GetVideoFileSize(const char *file, int *width, int *height)
         *height = GST_VIDEO_INFO_HEIGHT(&info);
         toldSizes().remember(file, *width, *height);
     } else {
-        logLine("pGraphBuilder RenderFile fail !!!");
+        logAt(logcat::Files, LogLevel::Error, "pGraphBuilder RenderFile fail !!!");
     }
     if (sample)
         gst_sample_unref(sample);
@@ -193,8 +197,8 @@ PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame)
     const std::string path = plexo::wideToUtf8(file, 4096);
     progress(2);
     if (!fileExists(path)) {
-        logLine("hr = 0x%.8X", unsigned(PLEXO_E_FILE_NOT_FOUND));
-        logLine("Could not load the media file");
+        logAt(logcat::Files, LogLevel::Error, "hr = 0x%.8X", unsigned(PLEXO_E_FILE_NOT_FOUND));
+        logAt(logcat::Files, LogLevel::Error, "Could not load the media file");
         return PLEXO_E_FILE_NOT_FOUND;
     }
     // Without an answer from GetVideoFileSize the caller sized the buffer
@@ -205,7 +209,7 @@ PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame)
     int result = decodeFirstFrame(path, width, height, &sample, true);
     progress(8);
     if (sample) {
-        logLine("Enter BufferCB !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+        logAt(logcat::Files, LogLevel::Debug, "Enter BufferCB !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
         result = PLEXO_E_FAIL;
         GstVideoInfo info;
         GstVideoFrame video;
@@ -224,7 +228,8 @@ PLEXO_API int GrabVideoThumbnail(const wchar_t *file, unsigned char *frame)
             gst_video_frame_unmap(&video);
             result = 1;
         }
-        logLine("Enter BufferCB END !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+        logAt(logcat::Files, LogLevel::Debug,
+              "Enter BufferCB END !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
         gst_sample_unref(sample);
     }
     progress(10);

@@ -14,11 +14,10 @@ PLEXO_API PlexoResult TakeViewFrame(unsigned char *dest, int capacity, int minWi
     *got = 0;
     if (capacity <= 0)
         return PLEXO_E_INVALIDARG;
-    using kestrix::capture::FrameSize;
-    FrameSize written;
+    plexo::FrameSize written;
     bool tooLarge = false;
-    const size_t bytes = plexo::frameStore().takeNewestCovering(
-        dest, size_t(capacity), FrameSize{minWidth, minHeight}, &written, &tooLarge);
+    const size_t bytes = plexo::mediaGraph().frames.takeNewestCovering(
+        dest, size_t(capacity), plexo::FrameSize{minWidth, minHeight}, &written, &tooLarge);
     if (tooLarge)
         return PLEXO_E_INVALIDARG;
     if (bytes == 0)

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <mutex>
 
-namespace kestrix::capture {
+namespace plexo {
 
 namespace {
 
@@ -160,4 +160,4 @@ int zoomSetInterpolation(GstElement *zoom, int smooth)
     return 0;
 }
 
-} // namespace kestrix::capture
+} // namespace plexo

@@ -4,7 +4,7 @@
 
 typedef struct _GstElement GstElement;
 
-namespace kestrix::capture {
+namespace plexo {
 
 // A bin (floating reference) of videocrop ! videoscale ! capsfilter whose
 // output keeps the size of its input; the crop area may change while the
@@ -18,4 +18,4 @@ int zoomSetArea(GstElement *zoom, int left, int top, int width, int height);
 // 0 nearest neighbour, anything else smooth scaling. 0 or -EINVAL.
 int zoomSetInterpolation(GstElement *zoom, int smooth);
 
-} // namespace kestrix::capture
+} // namespace plexo

@@ -12,7 +12,9 @@
 #include <new>
 #include <strings.h>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 using kestrix::platform::Mixer;
 using kestrix::platform::MixerElement;
 using kestrix::platform::MixerInfo;
@@ -67,7 +69,9 @@ int initialize(MicrophoneState &s, const char *deviceName)
     int error = 0;
     std::unique_ptr<Mixer> mixer = bus->openMixer(device->id, &error);
     if (!mixer) {
-        logLine("InitializeMicVolume -> cannot open the mixer of \"%s\" (error %d)", deviceName, error);
+        logAt(logcat::Mixer, LogLevel::Error,
+              "InitializeMicVolume -> cannot open the mixer of \"%s\" (error %d)", deviceName,
+              error);
         return error == -ENOMEM ? kOutOfMemory : kCannotOpen;
     }
     std::vector<MixerElement> elements;

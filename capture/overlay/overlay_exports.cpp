@@ -12,7 +12,9 @@
 #include <cmath>
 #include <mutex>
 
-using kestrix::platform::logLine;
+using kestrix::platform::LogLevel;
+using kestrix::platform::logAt;
+namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
 
@@ -309,7 +311,7 @@ PLEXO_API int ClearDC(void)
         return kNoOverlay;
     int result = kDone;
     if (s.stage->eraseSurface() < 0) {
-        logLine("GDIOverlay->EraseDC fail!!!");
+        logAt(logcat::Overlay, LogLevel::Error, "GDIOverlay->EraseDC fail!!!");
         result = kRefused;
     }
     dropBacking(s);

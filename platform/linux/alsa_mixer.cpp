@@ -81,7 +81,8 @@ std::unique_ptr<AlsaMixer> AlsaMixer::open(const std::string &device, int *error
         && (status = snd_mixer_selem_register(mixer, nullptr, nullptr)) == 0)
         status = snd_mixer_load(mixer);
     if (status < 0) {
-        logLine("alsa: cannot open the mixer of %s: %s", device.c_str(), snd_strerror(status));
+        logAt(logcat::Mixer, LogLevel::Error, "alsa: cannot open the mixer of %s: %s",
+              device.c_str(), snd_strerror(status));
         if (mixer)
             snd_mixer_close(mixer);
         if (error)

@@ -98,7 +98,8 @@ int runMsdcHelper(const std::string &node, ScsiRequest &request)
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    logLine("msdc helper %s %s: exit %d", node.c_str(), command, exitCode);
+    logAt(logcat::Storage, exitCode == 0 ? LogLevel::Debug : LogLevel::Warning,
+          "msdc helper %s %s: exit %d", node.c_str(), command, exitCode);
     if (exitCode == 1 || exitCode == 3 || exitCode == 64)
         return -EACCES;
     if (exitCode != 0)

@@ -2,6 +2,7 @@
 // Library set-up, the no-op entries and video window placement.
 #include "plexo.h"
 #include "platform/log.h"
+#include "graph/graph_state.h"
 #include "state.h"
 #include "video_window.h"
 
@@ -65,14 +66,14 @@ TEST(RepaintVideo, LetterboxesForTheResolutionCode)
         SCOPED_TRACE(testing::Message() << "code " << entry.code << " in " << entry.width << "x"
                                         << entry.height);
         FakeVideoWindow window(entry.width, entry.height);
-        plexo::g_pVideoWindow = &window;
+        plexo::mediaGraph().videoWindow = &window;
         EXPECT_EQ(RepaintVideo(entry.code), PLEXO_S_OK);
         EXPECT_EQ(window.calls, 1);
         EXPECT_TRUE(window.placed == entry.expected)
             << window.placed.left << "," << window.placed.top << " " << window.placed.width
             << "x" << window.placed.height;
     }
-    plexo::g_pVideoWindow = nullptr;
+    plexo::mediaGraph().videoWindow = nullptr;
 }
 
 TEST(RepaintVideo, HugeWindowDoesNotOverflow)
@@ -84,7 +85,7 @@ TEST(RepaintVideo, HugeWindowDoesNotOverflow)
 
 TEST(RepaintVideo, WithoutVideoWindowDoesNothing)
 {
-    plexo::g_pVideoWindow = nullptr;
+    plexo::mediaGraph().videoWindow = nullptr;
     EXPECT_EQ(RepaintVideo(5), PLEXO_S_OK);
 }
 
@@ -92,9 +93,9 @@ TEST(RepaintVideo, PlacementFailureIsReturned)
 {
     FakeVideoWindow window(800, 600);
     window.result = PLEXO_E_FAIL;
-    plexo::g_pVideoWindow = &window;
+    plexo::mediaGraph().videoWindow = &window;
     EXPECT_EQ(RepaintVideo(2), PLEXO_E_FAIL);
-    plexo::g_pVideoWindow = nullptr;
+    plexo::mediaGraph().videoWindow = nullptr;
 }
 
 TEST(VideoWindow, WindowlessCallsAlwaysFail)
@@ -113,9 +114,9 @@ TEST(LibrarySetUp, InitializeTestAndNoOps)
     EXPECT_EQ(lines, std::vector<std::string>{"Enter PlexoDLL ---> Test !!!"});
     kestrix::platform::setLogSink({});
 
-    EXPECT_EQ(plexo::g_PreviewState, 0);
+    EXPECT_EQ(plexo::mediaGraph().previewState, 0);
     EXPECT_EQ(InitializeDirectX(), PLEXO_S_OK);
-    EXPECT_EQ(plexo::g_PreviewState, 1);
+    EXPECT_EQ(plexo::mediaGraph().previewState, 1);
     EXPECT_EQ(UninitializeDirectX(), PLEXO_S_OK);
 
     for (int value : {0, 1, -7, 1 << 30}) {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-using kestrix::capture::FrameStore;
+using plexo::FrameStore;
 
 namespace {
 std::vector<uint8_t> frameOf(uint8_t value, size_t size)

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-using namespace kestrix::capture;
+using namespace plexo;
 
 // The preview chain after the tee: decoder, zoom at full picture, grabber,
 // renderer that only counts. Frames pushed before a poll are never decoded

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-using namespace kestrix::capture;
+using namespace plexo;
 
 namespace {
 uint8_t *rowOf(std::vector<uint8_t> &frame, int row)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Stream format selection against a camera whose capability list has odd entries.
 #include "graph/graph_state.h"
+#include "graph_camera.h"
 #include "graph/stream_formats.h"
 #include "platform/log.h"
 #include "plexo.h"
@@ -49,7 +50,7 @@ protected:
         ASSERT_EQ(GetDirectXObject(0, 0), PLEXO_S_OK);
         auto owned = std::make_unique<OddCamera>();
         camera = owned.get();
-        plexo::setCamera(std::move(owned));
+        plexo::setGraphCamera(std::move(owned));
         kestrix::platform::setLogSink([this](const std::string &line) { lines.push_back(line); });
     }
     void TearDown() override

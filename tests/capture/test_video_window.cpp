@@ -82,7 +82,7 @@ TEST_F(VideoWindow, HiddenWindowDecodesNothingButCountsFrames)
     ASSERT_EQ(StartPreviewVideo(), PLEXO_S_OK);
     VideoWindow_Hide();
     std::this_thread::sleep_for(200ms); // a frame under way when it was hidden
-    const uint64_t decoded = kestrix::capture::tapStats().decoded;
+    const uint64_t decoded = plexo::tapStats().decoded;
     int before = 0, after = 0;
     GetFrameRate(&before);
     for (int i = 0; i < 100 && after < before + 10; ++i) {
@@ -90,12 +90,12 @@ TEST_F(VideoWindow, HiddenWindowDecodesNothingButCountsFrames)
         GetFrameRate(&after);
     }
     EXPECT_GE(after, before + 10);
-    EXPECT_EQ(kestrix::capture::tapStats().decoded, decoded);
+    EXPECT_EQ(plexo::tapStats().decoded, decoded);
 
     VideoWindow_Show();
-    for (int i = 0; i < 100 && kestrix::capture::tapStats().decoded < decoded + 5; ++i)
+    for (int i = 0; i < 100 && plexo::tapStats().decoded < decoded + 5; ++i)
         std::this_thread::sleep_for(50ms);
-    EXPECT_GE(kestrix::capture::tapStats().decoded, decoded + 5) << "shown again, it draws";
+    EXPECT_GE(plexo::tapStats().decoded, decoded + 5) << "shown again, it draws";
 }
 
 } // namespace

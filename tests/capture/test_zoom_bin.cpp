@@ -40,7 +40,7 @@ TEST(ZoomBin, AreaChangesWhileRunningAndTheSizeStays)
         "! identity name=in ! identity name=out ! appsink name=sink sync=false max-buffers=2",
         nullptr);
     ASSERT_NE(pipeline, nullptr);
-    GstElement *zoom = kestrix::capture::createZoomBin("MV Zoom");
+    GstElement *zoom = plexo::createZoomBin("MV Zoom");
     ASSERT_NE(zoom, nullptr);
     GstElement *in = gst_bin_get_by_name(GST_BIN(pipeline), "in");
     GstElement *out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
@@ -55,7 +55,7 @@ TEST(ZoomBin, AreaChangesWhileRunningAndTheSizeStays)
     ASSERT_EQ(whole.height, 240);
 
     // The left quarter of the colour bars, enlarged to the full size.
-    EXPECT_EQ(kestrix::capture::zoomSetArea(zoom, 0, 0, 80, 60), 0);
+    EXPECT_EQ(plexo::zoomSetArea(zoom, 0, 0, 80, 60), 0);
     Frame zoomed;
     for (int i = 0; i < 10; ++i) // frames already queued still show the old area
         zoomed = pull(sink);
@@ -67,15 +67,15 @@ TEST(ZoomBin, AreaChangesWhileRunningAndTheSizeStays)
     // and again, and the stream must never fail its negotiation.
     for (int step = 0; step < 200; ++step) {
         const int width = 40 + (step * 37) % 280;
-        ASSERT_EQ(kestrix::capture::zoomSetArea(zoom, step % 50, step % 30, width, width * 3 / 4), 0);
+        ASSERT_EQ(plexo::zoomSetArea(zoom, step % 50, step % 30, width, width * 3 / 4), 0);
         const Frame frame = pull(sink);
         ASSERT_EQ(frame.width, 320) << "step " << step;
         ASSERT_EQ(frame.height, 240) << "step " << step;
     }
 
-    EXPECT_EQ(kestrix::capture::zoomSetArea(zoom, 0, 0, 0, 60), -EINVAL);
-    EXPECT_EQ(kestrix::capture::zoomSetArea(nullptr, 0, 0, 10, 10), -EINVAL);
-    EXPECT_EQ(kestrix::capture::zoomSetInterpolation(sink, 1), -EINVAL) << "not a zoom bin";
+    EXPECT_EQ(plexo::zoomSetArea(zoom, 0, 0, 0, 60), -EINVAL);
+    EXPECT_EQ(plexo::zoomSetArea(nullptr, 0, 0, 10, 10), -EINVAL);
+    EXPECT_EQ(plexo::zoomSetInterpolation(sink, 1), -EINVAL) << "not a zoom bin";
 
     gst_element_set_state(pipeline, GST_STATE_NULL);
     for (GstElement *e : {in, out, sink})

@@ -43,7 +43,7 @@ TEST(PlatformLog, SinkGetsThePlainText)
     std::vector<std::string> lines;
     setLogSink([&lines](const std::string &line) { lines.push_back(line); });
     logAt(logcat::Graph, LogLevel::Debug, "hr = 0x%.8X", 0x80004005u);
-    logLine("g_pConfig->SetFormat fail");
+    logAt(logcat::Graph, LogLevel::Error, "g_pConfig->SetFormat fail");
     setLogSink({});
     EXPECT_EQ(lines, (std::vector<std::string>{"hr = 0x80004005", "g_pConfig->SetFormat fail"}));
 }

@@ -31,15 +31,11 @@ inline constexpr LogCategory Files{"files"};
 inline constexpr LogCategory Overlay{"overlay"};
 inline constexpr LogCategory Mixer{"mixer"};
 inline constexpr LogCategory Wireless{"wireless"};
-// Lines written through the plain entry point below.
-inline constexpr LogCategory Plexo{"plexo"};
 } // namespace logcat
 
 // printf-style; writes one line (no newline needed in the format).
 void logAt(const LogCategory &category, LogLevel level, const char *format, ...)
     __attribute__((format(printf, 3, 4)));
-// The same in category "plexo" at level info.
-void logLine(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // Whether a line of this category and level would reach stderr.
 bool logEnabled(const LogCategory &category, LogLevel level);
