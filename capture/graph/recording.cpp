@@ -26,7 +26,6 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <thread>
 #include <vector>
 
 using kestrix::platform::LogLevel;
@@ -66,15 +65,24 @@ bool isBranchElement(GstObject *object)
 
 GstPadProbeReturn gateProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
 {
-    const RecordingGate *gate = static_cast<const RecordingGate *>(data);
+    RecordingGate *gate = static_cast<RecordingGate *>(data);
     if (watch().branchBroken.load())
         return GST_PAD_PROBE_DROP;
     GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     const GstClockTime startAt = gate->startAt.load();
     if (startAt == kHeld)
         return GST_PAD_PROBE_DROP;
-    if (startAt && GST_BUFFER_PTS_IS_VALID(buffer) && GST_BUFFER_PTS(buffer) < startAt)
+    const GstClockTime pts = GST_BUFFER_PTS(buffer);
+    if (startAt && GST_CLOCK_TIME_IS_VALID(pts) && pts < startAt)
         return GST_PAD_PROBE_DROP;
+    if (gate->follows) {
+        const GstClockTime leader = gate->follows->firstPassed.load();
+        if (!GST_CLOCK_TIME_IS_VALID(leader) || (GST_CLOCK_TIME_IS_VALID(pts) && pts < leader))
+            return GST_PAD_PROBE_DROP;
+    }
+    GstClockTime none = GST_CLOCK_TIME_NONE;
+    if (GST_CLOCK_TIME_IS_VALID(pts))
+        gate->firstPassed.compare_exchange_strong(none, pts);
     return GST_PAD_PROBE_OK;
 }
 
@@ -360,8 +368,10 @@ bool buildAudioBranch(RecordingBranch &b, const char *audioDevice)
     gst_object_unref(convertSrc);
     if (muxAudio)
         gst_object_unref(muxAudio);
-    if (audioLinked)
+    if (audioLinked) {
+        b.audioGate.follows = &b.videoGate;
         addGate(b.audioQueue, &b.audioGate);
+    }
     return audioLinked;
 }
 
@@ -589,21 +599,17 @@ PLEXO_API PlexoResult StartCaptureVideo_Plover(const wchar_t *file, const char *
 PLEXO_API PlexoResult StartRecordVideo(void)
 {
     MediaGraph &graph = mediaGraph();
-    RecordingBranch *b;
-    {
-        std::lock_guard lock(graph.mutex);
-        b = graph.recording.get();
-        if (!b) {
-            logAt(logcat::Recording, LogLevel::Error,
-                  "pInPin1 QueryInterface IID_IAMStreamControl fail !!! ");
-            return PLEXO_E_FAIL;
-        }
-        b->videoGate.startAt = 0;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::lock_guard lock(graph.mutex);
-    if (graph.recording.get() == b)
-        b->audioGate.startAt = 0;
+    RecordingBranch *b = graph.recording.get();
+    if (!b) {
+        logAt(logcat::Recording, LogLevel::Error,
+              "pInPin1 QueryInterface IID_IAMStreamControl fail !!! ");
+        return PLEXO_E_FAIL;
+    }
+    // The sound opens with the picture rather than half a second after it:
+    // it follows the picture's first frame, which keeps the two in step.
+    b->videoGate.startAt = 0;
+    b->audioGate.startAt = 0;
     return PLEXO_S_OK;
 }
 

@@ -14,8 +14,13 @@
 namespace plexo {
 
 // Buffers before their gate time are dropped: the stream-start controls.
+// A gate that follows another also drops what comes before the first buffer
+// the other let through, so the sound starts with the picture: the AVI file
+// has no start offsets, and sound recorded earlier would play ahead of it.
 struct RecordingGate {
     std::atomic<GstClockTime> startAt{0};
+    std::atomic<GstClockTime> firstPassed{GST_CLOCK_TIME_NONE};
+    const RecordingGate *follows = nullptr;
 };
 
 // Tee[0] → queue → [decoder → converter → encoder] → multiplexer → file writer,

@@ -292,8 +292,8 @@ typedef struct PlexoCategoryInfo {
    "DirectShow Filters", "Video Capture Sources", "Video Compressors") and
    writes 6 to *count. 0, PLEXO_E_POINTER for null pointers. */
 PLEXO_API PlexoResult GetCategoryInfo(PlexoCategoryInfo *table, int *count);
-/* Releases the held video at once and the sound 500 ms later. 0, or
-   PLEXO_E_FAIL without a recording. */
+/* Releases the held video and sound at once, without blocking; the sound
+   starts with the first frame recorded. 0, or PLEXO_E_FAIL without a recording. */
 PLEXO_API PlexoResult StartRecordVideo(void);
 /* Closes the file properly (bounded wait) and takes the branch out. 0. */
 PLEXO_API PlexoResult StopCaptureVideo(void);

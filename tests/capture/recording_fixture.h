@@ -41,6 +41,22 @@ inline Probe probe(const std::string &path)
     return result;
 }
 
+// Seconds of one stream ("v" or "a"), from its packets' durations.
+inline double streamSeconds(const std::string &path, const char *stream)
+{
+    const std::string command = std::string("ffprobe -v error -select_streams ") + stream
+                                + " -show_entries packet=duration_time -of csv=p=0 '" + path
+                                + "' 2>/dev/null";
+    double seconds = 0;
+    FILE *pipe = popen(command.c_str(), "r");
+    char line[64];
+    while (pipe && fgets(line, sizeof line, pipe))
+        seconds += std::atof(line);
+    if (pipe)
+        pclose(pipe);
+    return seconds;
+}
+
 inline std::wstring wide(const std::string &text)
 {
     return std::wstring(text.begin(), text.end());

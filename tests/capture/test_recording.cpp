@@ -78,9 +78,38 @@ TEST_F(Recording, HeldStreamStartsWithStartRecordVideo)
     StopCaptureVideo();
     const Probe p = probe(path);
     EXPECT_EQ(p.streams, "video:mjpeg");
-    // StartRecordVideo itself takes half a second (the sound follows the picture).
     EXPECT_GT(p.duration, 0.8);
     EXPECT_LT(p.duration, 2.6) << "frames from before StartRecordVideo were written";
+}
+
+// The file has no start offsets: sound let in before the first frame, or after
+// it, would play out of step with the picture for the whole recording.
+TEST_F(Recording, SoundStartsWithThePicture)
+{
+    struct Case {
+        const char *name;
+        bool held;
+    };
+    for (const Case &c : {Case{"immediate", false}, Case{"held", true}}) {
+        SCOPED_TRACE(c.name);
+        startPreview("webcam", false);
+        const char *microphone = "USB HD Webcam Microphone";
+        const std::wstring file = wide(path);
+        ASSERT_EQ(c.held ? StartCaptureVideo_UVC(file.c_str(), nullptr, microphone, 0)
+                         : StartCaptureVideo(file.c_str(), nullptr, microphone),
+                  PLEXO_S_OK);
+        std::this_thread::sleep_for(1s);
+        if (c.held) {
+            ASSERT_EQ(StartRecordVideo(), PLEXO_S_OK);
+        }
+        std::this_thread::sleep_for(2s);
+        EXPECT_EQ(StopCaptureVideo(), PLEXO_S_OK);
+        const double video = streamSeconds(path, "v");
+        const double audio = streamSeconds(path, "a");
+        EXPECT_GT(video, 1.5);
+        EXPECT_NEAR(audio, video, 0.15);
+        TearDown(); // the next case starts on a new graph
+    }
 }
 
 TEST(RecordingCategories, CompressorsAreWhatTheAviFileTakes)
