@@ -4,6 +4,7 @@
 
 #include "annotationimages.h"
 #include "diagramscene.h"
+#include "sceneregion.h"
 #include "items/efreehandobject.h"
 #include "items/elaserobject.h"
 #include "items/elineobject.h"
@@ -266,22 +267,33 @@ void PaintForm::GetSceneContent(QImage &image)
     image = QImage();
     if (size.isEmpty()) {
         m_sceneImage = QImage();
+        m_sceneDrawn = QRegion();
         return;
     }
-    if (m_sceneImage.size() != size || !m_sceneImage.isDetached())
-        m_sceneImage = QImage(size, QImage::Format_ARGB32);
-    m_sceneImage.fill(0);
-    // Painting into premultiplied pixels is several times faster; the callers get ARGB32,
-    // converted in place.
-    m_sceneImage.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect whole(QPoint(0, 0), size);
+    if (m_sceneImage.size() != size || !m_sceneImage.isDetached()) {
+        m_sceneImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_sceneDrawn = whole; // never cleared yet
+    } else {
+        // Painting into premultiplied pixels is several times faster; the callers get
+        // ARGB32, converted in place.
+        m_sceneImage.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    // Only the items' rectangles are cleared, painted and converted: the rest of the
+    // picture stays transparent, and that is most of it.
+    const QRegion drawn = sceneItemsRegion(*m_scene, whole);
+    fillRegion(m_sceneImage, m_sceneDrawn, 0);
     {
         QPainter painter(&m_sceneImage);
+        painter.setClipRegion(drawn);
         // The on-screen veil only keeps the empty overlay clickable; the picture stays clear.
         m_scene->setForegroundVeil(false);
         m_scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
         m_scene->setForegroundVeil(true);
     }
-    m_sceneImage.convertTo(QImage::Format_ARGB32);
+    unpremultiplyRegion(m_sceneImage, drawn);
+    m_sceneImage.reinterpretAsFormat(QImage::Format_ARGB32);
+    m_sceneDrawn = drawn;
     image = m_sceneImage;
 }
 

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPainterPath>
+#include <QRegion>
 
 class DiagramScene;
 class EFreeHandObject;
@@ -184,4 +185,5 @@ private:
     PasteOffset m_pasteOffset;
     QList<QPainterPath> m_strokes;
     QImage m_sceneImage; // the last scene image, painted again when no caller holds it
+    QRegion m_sceneDrawn; // where the last scene image may hold anything but transparency
 };

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QClipboard>
 #include <QGraphicsView>
 #include <QSignalSpy>
@@ -357,6 +358,69 @@ private slots:
         QCOMPARE(qAlpha(next.pixel(100, 200)), 255);
         QCOMPARE(qAlpha(held.pixel(800, 200)), 0);
         QCOMPARE(qAlpha(held.pixel(100, 200)), 255);
+    }
+
+    // Only the items' part of a reused scene image is cleared and repainted: after items
+    // at the edges, semi-transparent ones and text are added, moved and removed, every
+    // image equals a fresh render of the whole scene, pixel for pixel.
+    void sceneImageEqualsAFullRender()
+    {
+        m_form->ResizePaintForm(0, 0, 0.5, 0.5, 1600, 1200);
+        const auto add = [this](int kind, QPointF at, QSizeF size, qreal transparency) {
+            NewItemParams p;
+            p.kind = kind;
+            p.point = at;
+            p.size = size;
+            p.style.penWidth = 9;
+            p.style.transparency = transparency;
+            p.style.color = QColor(30, 140, 230);
+            if (kind == ItemKind::Line)
+                p.endPoint = at + QPointF(size.width(), size.height());
+            if (kind == ItemKind::Text) {
+                p.font = QFont(QStringLiteral("Liberation Sans"), 30);
+                p.text = QStringLiteral("Edge");
+            }
+            auto *command = new AddCommand(m_form->scene(), m_form->itemMenu(), p);
+            QGraphicsItem *item = command->item();
+            m_form->AddNewItem(command);
+            return item;
+        };
+        const auto fullRender = [this] {
+            DiagramScene *scene = m_form->scene();
+            QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(0);
+            scene->setForegroundVeil(false);
+            {
+                QPainter painter(&image);
+                scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+            }
+            scene->setForegroundVeil(true);
+            return image.convertToFormat(QImage::Format_ARGB32);
+        };
+        const auto matches = [&] {
+            m_form->scene()->clearSelection();
+            QImage image;
+            m_form->GetSceneContent(image);
+            return image == fullRender() && !image.isNull();
+        };
+
+        QGraphicsItem *corner = add(ItemKind::Rectangle, {-40, -30}, {160, 120}, 0.57);
+        add(ItemKind::Ellipse, {1500, 1120}, {200, 150}, 0.3);
+        add(ItemKind::Line, {700, 1150}, {300, 80}, 1.0);
+        QGraphicsItem *text = add(ItemKind::Text, {1540, 10}, {120, 60}, 0.8);
+        add(ItemKind::Rectangle, {600, 400}, {300, 200}, 0.5); // under the next one
+        add(ItemKind::Ellipse, {700, 450}, {300, 200}, 0.5);
+        QVERIFY(matches());
+
+        corner->setPos(corner->pos() + QPointF(500, 300));
+        text->setPos(text->pos() + QPointF(-700, 200));
+        QVERIFY(matches());
+
+        m_form->UndoAction();
+        QVERIFY(matches());
+        m_form->CreateSpotLightItem(); // a veil over the whole picture
+        QVERIFY(m_form->maskSpotItem());
+        QVERIFY(matches());
     }
 
     void followsThePicture_data()

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "sceneregion.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// Antialiased edges may reach a pixel beyond an item's rectangle.
+constexpr int EdgeMargin = 2;
+} // namespace
+
+QRegion sceneItemsRegion(const QGraphicsScene &scene, const QRect &whole)
+{
+    if (scene.sceneRect() != QRectF(whole))
+        return whole;
+    QRegion region;
+    const QList<QGraphicsItem *> items = scene.items();
+    for (const QGraphicsItem *item : items) {
+        region += item->sceneBoundingRect().toAlignedRect().adjusted(-EdgeMargin, -EdgeMargin,
+                                                                      EdgeMargin, EdgeMargin);
+    }
+    return region & whole;
+}
+
+void fillRegion(QImage &image, const QRegion &region, quint32 value)
+{
+    for (const QRect &rect : region & image.rect()) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(image.scanLine(y)) + rect.left();
+            std::fill(line, line + rect.width(), value);
+        }
+    }
+}
+
+void unpremultiplyRegion(QImage &image, const QRegion &region)
+{
+    const qsizetype stride = image.bytesPerLine();
+    for (const QRect &rect : region & image.rect()) {
+        uchar *first = image.scanLine(rect.top()) + qsizetype(rect.left()) * 4;
+        // Qt's own conversion of a window onto the pixels, copied back row by row.
+        const QImage part(first, rect.width(), rect.height(), stride,
+                          QImage::Format_ARGB32_Premultiplied);
+        const QImage converted = part.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < rect.height(); ++y)
+            std::memcpy(first + y * stride, converted.constScanLine(y), size_t(rect.width()) * 4);
+    }
+}
