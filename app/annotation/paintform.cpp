@@ -272,8 +272,12 @@ void PaintForm::GetSceneContent(QImage &image)
     }
     const QRect whole(QPoint(0, 0), size);
     if (m_sceneImage.size() != size || !m_sceneImage.isDetached()) {
-        m_sceneImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_sceneDrawn = whole; // never cleared yet
+        m_sceneImage = clearImageOnDemand(size, QImage::Format_ARGB32_Premultiplied);
+        if (m_sceneImage.isNull()) {
+            m_sceneImage = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            m_sceneImage.fill(0);
+        }
+        m_sceneDrawn = QRegion();
     } else {
         // Painting into premultiplied pixels is several times faster; the callers get
         // ARGB32, converted in place.

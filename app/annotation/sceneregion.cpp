@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/mman.h>
+
 namespace {
 // Antialiased edges may reach a pixel beyond an item's rectangle.
 constexpr int EdgeMargin = 2;
@@ -23,6 +25,38 @@ QRegion sceneItemsRegion(const QGraphicsScene &scene, const QRect &whole)
                                                                       EdgeMargin, EdgeMargin);
     }
     return region & whole;
+}
+
+namespace {
+struct Mapping {
+    void *address;
+    size_t bytes;
+};
+
+void unmap(void *info)
+{
+    auto *mapping = static_cast<Mapping *>(info);
+    munmap(mapping->address, mapping->bytes);
+    delete mapping;
+}
+} // namespace
+
+QImage clearImageOnDemand(QSize size, QImage::Format format)
+{
+    if (size.isEmpty())
+        return {};
+    const qsizetype stride = qsizetype(size.width()) * 4;
+    const size_t bytes = size_t(stride) * size_t(size.height());
+    // Anonymous pages read as zeros until written.
+    void *address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (address == MAP_FAILED)
+        return {};
+    auto *mapping = new Mapping{address, bytes};
+    QImage image(static_cast<uchar *>(address), size.width(), size.height(), stride, format,
+                 unmap, mapping);
+    if (image.isNull())
+        unmap(mapping);
+    return image;
 }
 
 void fillRegion(QImage &image, const QRegion &region, quint32 value)

@@ -13,6 +13,11 @@ class QGraphicsScene;
 // rectangle is not that.
 QRegion sceneItemsRegion(const QGraphicsScene &scene, const QRect &whole);
 
+// A transparent 32-bit image whose memory the system hands out only where it is
+// written: the untouched rest reads as zeros without costing memory or cache. Null
+// when the memory cannot be had.
+QImage clearImageOnDemand(QSize size, QImage::Format format);
+
 // Sets the 32-bit pixels of the region to `value`.
 void fillRegion(QImage &image, const QRegion &region, quint32 value);
 
