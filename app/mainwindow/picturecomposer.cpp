@@ -10,7 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QStorageInfo>
+
+#include <sys/statvfs.h>
 
 
 namespace {
@@ -170,8 +171,10 @@ qint64 freeMebibytes(const QString &folder)
     QFileInfo info(folder);
     while (!info.exists() && !info.isRoot() && info.absolutePath() != info.absoluteFilePath())
         info = QFileInfo(info.absolutePath());
-    QStorageInfo storage(info.absoluteFilePath());
-    if (!storage.isValid() || !storage.isReady())
+    // The volume's own figure, as QStorageInfo gives it, without reading the mount table
+    // on every capture.
+    struct statvfs volume {};
+    if (statvfs(QFile::encodeName(info.absoluteFilePath()).constData(), &volume) != 0)
         return 0;
-    return storage.bytesAvailable() >> 20;
+    return qint64((quint64(volume.f_bavail) * quint64(volume.f_frsize)) >> 20);
 }
