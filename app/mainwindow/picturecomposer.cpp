@@ -22,6 +22,7 @@ constexpr int LastCounter = 100000;
 // The fourth byte is padding the stream may leave at 0; Qt reads it as alpha when
 // composing, which would make the camera picture vanish.
 constexpr QRgb OpaqueAlpha = 0xff000000u;
+constexpr QRgb UnwrittenMark = 0x5a17c0deu;
 
 QString candidateName(const QString &folder, const QString &stem, const QString &extension,
                       int counter)
@@ -76,8 +77,18 @@ QImage grabCameraFrame(CaptureBackend *capture)
     QImage frame(size.width, size.height, QImage::Format_RGB32);
     if (frame.isNull())
         return {};
-    frame.fill(0); // black until the first frame: the library copies nothing before it
+    // The library copies nothing before the first frame, and less than the picture when the
+    // stream has just changed size; the picture is black where it copies nothing. A frame
+    // copied whole overwrites both marks, so the picture is only cleared, and copied again,
+    // when one survives.
+    auto *first = reinterpret_cast<QRgb *>(frame.bits());
+    QRgb *last = first + qsizetype(size.width) * size.height - 1;
+    *first = *last = UnwrittenMark;
     capture->CaptureStillImageToFile(frame.bits());
+    if (*first == UnwrittenMark || *last == UnwrittenMark) {
+        frame.fill(0);
+        capture->CaptureStillImageToFile(frame.bits());
+    }
     const int width = size.width;
     for (int top = 0, bottom = size.height - 1; top <= bottom; ++top, --bottom) {
         auto *upper = reinterpret_cast<QRgb *>(frame.scanLine(top));

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -105,6 +106,55 @@ private slots:
         QVERIFY(grabCameraFrame(nullptr).isNull());
         capture.width = 0;
         QVERIFY(grabCameraFrame(&capture).isNull());
+    }
+
+    // The picture is black wherever the library copies nothing (no frame yet, a frame of a
+    // smaller size), also in memory that held a picture before; a frame whose corner
+    // pixels happen to equal the marks used to see what was copied is kept whole.
+    void grabbedFrameIsBlackWhereNothingWasCopied_data()
+    {
+        QTest::addColumn<int>("copiedRows");
+        QTest::addColumn<QRgb>("cornerPixel");
+        QTest::newRow("no frame yet") << 0 << QRgb(0);
+        QTest::newRow("a smaller frame") << 20 << QRgb(0xff336699);
+        QTest::newRow("corners like the marks") << 48 << QRgb(0x5a17c0de);
+    }
+
+    void grabbedFrameIsBlackWhereNothingWasCopied()
+    {
+        QFETCH(int, copiedRows);
+        QFETCH(QRgb, cornerPixel);
+        struct PartialCapture : FakeCapture {
+            int rows = 0;
+            QRgb corner = 0;
+            int CaptureStillImageToFile(unsigned char *dest) override
+            {
+                auto *pixels = reinterpret_cast<QRgb *>(dest);
+                std::fill(pixels, pixels + qsizetype(width) * rows, QRgb(0x00336699));
+                if (rows == height)
+                    pixels[0] = pixels[qsizetype(width) * height - 1] = corner;
+                return 0;
+            }
+        } capture;
+        capture.width = 64;
+        capture.height = 48;
+        capture.rows = copiedRows;
+        capture.corner = cornerPixel;
+        {
+            QImage dirty(64, 48, QImage::Format_RGB32); // likely the memory the grab gets next
+            dirty.fill(Qt::white);
+        }
+        const QImage frame = grabCameraFrame(&capture);
+        QCOMPARE(frame.size(), QSize(64, 48));
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const bool copied = 47 - y < copiedRows; // rows arrive bottom-up
+                const bool corner = copiedRows == 48 && ((x == 0 && y == 47) || (x == 63 && y == 0));
+                const QRgb want = !copied ? 0xff000000u : corner ? (cornerPixel | 0xff000000u) : 0xff336699u;
+                if (frame.pixel(x, y) != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(frame.pixel(x, y), 8, 16)));
+            }
+        }
     }
 
     // The encoder the pictures are saved with writes the file Qt's own writer makes of the
