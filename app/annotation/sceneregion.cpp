@@ -12,22 +12,7 @@
 namespace {
 // Antialiased edges may reach a pixel beyond an item's rectangle.
 constexpr int EdgeMargin = 2;
-} // namespace
 
-QRegion sceneItemsRegion(const QGraphicsScene &scene, const QRect &whole)
-{
-    if (scene.sceneRect() != QRectF(whole))
-        return whole;
-    QRegion region;
-    const QList<QGraphicsItem *> items = scene.items();
-    for (const QGraphicsItem *item : items) {
-        region += item->sceneBoundingRect().toAlignedRect().adjusted(-EdgeMargin, -EdgeMargin,
-                                                                      EdgeMargin, EdgeMargin);
-    }
-    return region & whole;
-}
-
-namespace {
 struct Mapping {
     void *address;
     size_t bytes;
@@ -40,6 +25,21 @@ void unmap(void *info)
     delete mapping;
 }
 } // namespace
+
+QRegion sceneItemsRegion(const QGraphicsScene &scene, const QRect &whole)
+{
+    // A background or foreground brush covers everything the items do not.
+    if (scene.sceneRect() != QRectF(whole) || scene.backgroundBrush().style() != Qt::NoBrush
+        || scene.foregroundBrush().style() != Qt::NoBrush)
+        return whole;
+    QRegion region;
+    const QList<QGraphicsItem *> items = scene.items();
+    for (const QGraphicsItem *item : items) {
+        region += item->sceneBoundingRect().toAlignedRect().adjusted(-EdgeMargin, -EdgeMargin,
+                                                                      EdgeMargin, EdgeMargin);
+    }
+    return region & whole;
+}
 
 QImage clearImageOnDemand(QSize size, QImage::Format format)
 {

@@ -10,7 +10,7 @@ class QGraphicsScene;
 
 // The pixels of an image of `whole`'s size that rendering the scene's items can change,
 // as the scene renders unscaled from its origin; all of `whole` when the scene's
-// rectangle is not that.
+// rectangle is not that or the scene paints a brush of its own.
 QRegion sceneItemsRegion(const QGraphicsScene &scene, const QRect &whole);
 
 // A transparent 32-bit image whose memory the system hands out only where it is
