@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QPainter>
 
 namespace {
 constexpr qint64 CaptureSpaceMiB = 2;
@@ -65,10 +64,7 @@ void MainForm::CaptureButtonRelease()
         // The frame is ours alone: the annotations are painted straight onto it, which
         // gives the same pixels as the frame drawn behind them, without another copy.
         picture = std::move(frame);
-        if (!scene.isNull()) {
-            QPainter painter(&picture);
-            painter.drawImage(0, 0, scene);
-        }
+        drawSceneOver(picture, scene);
     } else {
         picture = composePicture(frame, scene, size);
     }

@@ -11,8 +11,11 @@
 #include <QFileInfo>
 #include <QPainter>
 
-#include <sys/statvfs.h>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
+#include <sys/statvfs.h>
 
 namespace {
 // Far beyond what a person or a timer takes in one second; only a folder full of
@@ -23,6 +26,19 @@ constexpr int LastCounter = 100000;
 // composing, which would make the camera picture vanish.
 constexpr QRgb OpaqueAlpha = 0xff000000u;
 constexpr QRgb UnwrittenMark = 0x5a17c0deu;
+
+// The scene is looked at in tiles of this many pixels: wide enough that few drawing
+// calls remain, small enough to step around most annotations.
+constexpr int TileWidth = 128;
+constexpr int TileRows = 32;
+
+// Whether any of the pixels (at most TileWidth) differs from 0, fully transparent in
+// both ARGB32 formats. The C library's comparison is vectorised, a loop here is not.
+bool anyPixelSet(const uchar *pixels, int count)
+{
+    static const quint32 clear[TileWidth] = {};
+    return std::memcmp(pixels, clear, size_t(count) * 4) != 0;
+}
 
 QString candidateName(const QString &folder, const QString &stem, const QString &extension,
                       int counter)
@@ -102,6 +118,49 @@ QImage grabCameraFrame(CaptureBackend *capture)
     return frame;
 }
 
+void drawSceneOver(QImage &picture, const QImage &scene)
+{
+    if (scene.isNull() || picture.isNull())
+        return;
+    QPainter painter(&picture);
+    const QImage::Format format = scene.format();
+    if (format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied) {
+        painter.drawImage(0, 0, scene);
+        return;
+    }
+    // Drawing a transparent pixel over another leaves it as it was: only the tiles that
+    // hold something are drawn, the rest of the scene is only read.
+    const QRect area = scene.rect() & picture.rect();
+    const int tiles = (area.width() + TileWidth - 1) / TileWidth;
+    std::vector<char> used(static_cast<size_t>(tiles));
+    for (int top = 0; top < area.height(); top += TileRows) {
+        const int rows = std::min(TileRows, area.height() - top);
+        std::fill(used.begin(), used.end(), 0);
+        for (int y = top; y < top + rows; ++y) {
+            const uchar *line = scene.constScanLine(y);
+            for (int tile = 0; tile < tiles; ++tile) {
+                const int left = tile * TileWidth;
+                if (!used[size_t(tile)])
+                    used[size_t(tile)] = anyPixelSet(line + qsizetype(left) * 4,
+                                                     std::min(TileWidth, area.width() - left));
+            }
+        }
+        for (int tile = 0; tile < tiles;) {
+            if (!used[size_t(tile)]) {
+                ++tile;
+                continue;
+            }
+            int end = tile + 1;
+            while (end < tiles && used[size_t(end)])
+                ++end;
+            const int left = tile * TileWidth;
+            const QRect part(left, top, std::min(end * TileWidth, area.width()) - left, rows);
+            painter.drawImage(part.topLeft(), scene, part);
+            tile = end;
+        }
+    }
+}
+
 QImage composePicture(const QImage &frame, const QImage &scene, QSize size)
 {
     if (size.isEmpty())
@@ -110,10 +169,7 @@ QImage composePicture(const QImage &frame, const QImage &scene, QSize size)
     // the frame drawn behind the scene, with two fewer passes over the picture.
     if (!frame.isNull() && !frame.hasAlphaChannel() && frame.size() == size) {
         QImage picture = frame.convertToFormat(QImage::Format_RGB32);
-        if (!scene.isNull()) {
-            QPainter painter(&picture);
-            painter.drawImage(0, 0, scene);
-        }
+        drawSceneOver(picture, scene);
         return picture;
     }
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);

@@ -31,6 +31,10 @@ QImage frameFromBottomUpPixels(const unsigned char *pixels, int width, int heigh
 // covers the picture it stays transparent, which a JPEG stores as black.
 QImage composePicture(const QImage &frame, const QImage &scene, QSize size);
 
+// The scene drawn over the picture at the top-left corner (source-over), as QPainter
+// draws it; the scene's fully transparent parts are skipped.
+void drawSceneOver(QImage &picture, const QImage &scene);
+
 // folder/stem + extension when no file has that name, else the first free of
 // folder/stem-2 + extension, folder/stem-3 + extension, ... (extension with its dot).
 QString uniquePictureName(const QString &folder, const QString &stem, const QString &extension);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +107,50 @@ private slots:
         QVERIFY(grabCameraFrame(nullptr).isNull());
         capture.width = 0;
         QVERIFY(grabCameraFrame(&capture).isNull());
+    }
+
+    // The scene drawn tile by tile gives the pixels of the scene drawn whole: marks at the
+    // picture's edges and corners, on tile borders, semi-transparent ones, in both formats.
+    void sceneOverPictureEqualsTheWholeDrawing_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
+        QTest::newRow("premultiplied") << int(QImage::Format_ARGB32_Premultiplied);
+    }
+
+    void sceneOverPictureEqualsTheWholeDrawing()
+    {
+        QFETCH(int, format);
+        const int w = 301, h = 203; // no whole number of tiles either way
+        QImage frame(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                frame.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        QImage scene(w, h, QImage::Format_ARGB32);
+        scene.fill(Qt::transparent);
+        const QList<QPair<QRect, QColor>> marks = {
+            {QRect(0, 0, 7, 5), QColor(255, 0, 0, 90)},       // top-left corner
+            {QRect(w - 3, h - 2, 3, 2), QColor(0, 255, 0)},    // bottom-right corner
+            {QRect(0, 100, w, 1), QColor(0, 0, 255, 200)},     // a row across
+            {QRect(127, 31, 2, 2), QColor(255, 255, 0, 1)},    // on tile borders, nearly clear
+            {QRect(260, 0, 41, 203), QColor(20, 200, 120, 128)}, // the right edge
+        };
+        for (const auto &[rect, colour] : marks)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    scene.setPixelColor(x, y, colour);
+        scene.setPixel(250, 150, qRgba(10, 20, 30, 0)); // transparent, yet not all zero
+        scene = scene.convertToFormat(QImage::Format(format));
+
+        QImage whole = frame;
+        {
+            QPainter painter(&whole);
+            painter.drawImage(0, 0, scene);
+        }
+        QImage tiled = frame.copy();
+        drawSceneOver(tiled, scene);
+        QCOMPARE(tiled, whole);
+        QCOMPARE(composePicture(frame, scene, frame.size()), whole);
     }
 
     // The picture is black wherever the library copies nothing (no frame yet, a frame of a
