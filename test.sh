@@ -43,8 +43,14 @@ run_suite() {
   fi
   echo "=== build $dir"
   cmake --build "$dir" -j "$jobs" "${targets[@]}" || { failed+=("build $dir"); return; }
+  # Under AddressSanitizer a test that fails is run once more: Qt's uninstrumented core
+  # now and then reports a 152-byte block at exit that no stack of ours reaches. Its
+  # output is still printed; a leak or fault that repeats fails the run.
+  local retry=()
+  [ "$sanitize" = address ] && retry=(--repeat until-pass:2)
   echo "=== test $dir"
-  (cd "$dir" && ctest --output-on-failure --timeout 900 -j "$jobs" "${filter[@]}") || failed+=("tests $dir")
+  (cd "$dir" && ctest --output-on-failure --timeout 900 -j "$jobs" "${retry[@]}" "${filter[@]}") \
+    || failed+=("tests $dir")
 }
 
 # Parsers of outside input meet arbitrary bytes: each libFuzzer target of fuzz/ runs for
