@@ -38,14 +38,9 @@ public:
 
     bool writeBottomUp(uint8_t *dest) const override
     {
-        switch (writeLazyJpegBottomUp(m_buffer, dest)) {
-        case LazyWrite::Written:
-            return true;
-        case LazyWrite::Failed:
-            return false;
-        case LazyWrite::NotLazy:
-            break;
-        }
+        const LazyWrite lazy = writeLazyJpegBottomUp(m_buffer, dest);
+        if (lazy != LazyWrite::NotLazy)
+            return lazy == LazyWrite::Written;
         return copyMapped(dest);
     }
 
@@ -53,15 +48,10 @@ public:
     bool writeCoveringBottomUp(uint8_t *dest, size_t capacity, FrameSize wanted,
                                FrameSize *written) const override
     {
-        switch (writeLazyJpegCoveringBottomUp(m_buffer, dest, capacity, wanted.width,
-                                              wanted.height, &written->width, &written->height)) {
-        case LazyWrite::Written:
-            return true;
-        case LazyWrite::Failed:
-            return false;
-        case LazyWrite::NotLazy:
-            break;
-        }
+        const LazyWrite lazy = writeLazyJpegCoveringBottomUp(
+            m_buffer, dest, capacity, wanted.width, wanted.height, &written->width, &written->height);
+        if (lazy != LazyWrite::NotLazy)
+            return lazy == LazyWrite::Written;
         const FrameSize whole{GST_VIDEO_INFO_WIDTH(&m_info), GST_VIDEO_INFO_HEIGHT(&m_info)};
         *written = whole;
         if (size_t(whole.width) * size_t(whole.height) * 4 > capacity)

@@ -4,7 +4,7 @@
 // pad, brings the picture back at that size; closing the picture window closes the panels.
 #include "panelfixture.h"
 
-#include "core/applicationwindows.h"
+#include "assembledwindows.h"
 #include "mainwindow/viewwidget.h"
 
 #include <QUndoStack>
@@ -31,15 +31,9 @@ private slots:
         Query_DeviceModel(&model);
         if (model != 6)
             QSKIP("needs PLEXO_PLATFORM=sim PLEXO_SIM=heron");
-        createWindows(m_windows);
-        wireWindows(m_windows);
-        // The pad's close ends the process; the panels' closing is what is checked here.
-        QVERIFY(QObject::disconnect(m_windows.previewForm.get(), &PreviewForm::PreviewFormCloseTrigger,
-                                    m_windows.mainForm.get(), &MainForm::CloseMainForm));
-        m_windows.previewForm->setWaitScale(0.2);
-        m_windows.previewForm->DisplayForm();
-        m_windows.previewForm->StartPreview();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_windows.previewForm->isLogoShown(), 10000);
+        startAssembledLiveView(m_windows);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(m_windows.previewForm->isStreamRunning());
     }
 

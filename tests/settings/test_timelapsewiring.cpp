@@ -4,7 +4,7 @@
 // progress window counts them.
 #include "panelfixture.h"
 
-#include "core/applicationwindows.h"
+#include "assembledwindows.h"
 #include "mainwindow/timelapsecontroller.h"
 
 #include <QDir>
@@ -35,14 +35,7 @@ private slots:
         Query_DeviceModel(&model);
         if (model != 6)
             QSKIP("needs PLEXO_PLATFORM=sim PLEXO_SIM=heron");
-        createWindows(m_windows);
-        wireWindows(m_windows);
-        QVERIFY(QObject::disconnect(m_windows.previewForm.get(), &PreviewForm::PreviewFormCloseTrigger,
-                                    m_windows.mainForm.get(), &MainForm::CloseMainForm));
-        m_windows.previewForm->setWaitScale(0.2);
-        m_windows.previewForm->DisplayForm();
-        m_windows.previewForm->StartPreview();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_windows.previewForm->isLogoShown(), 10000);
+        startAssembledLiveView(m_windows);
     }
 
     void cleanupTestCase()
