@@ -172,11 +172,11 @@ void refreshTailMemory(SourceImpl &s)
     if (tail->empty())
         return;
     // Frames still on their way keep the bytes through their own reference.
-    auto *keep = new std::shared_ptr<const std::vector<uint8_t>>(tail);
-    s.tailMemory = gst_memory_new_wrapped(
-        GST_MEMORY_FLAG_READONLY, const_cast<uint8_t *>(tail->data()), tail->size(), 0,
-        tail->size(), keep,
-        [](gpointer kept) { delete static_cast<std::shared_ptr<const std::vector<uint8_t>> *>(kept); });
+    using Kept = std::shared_ptr<const std::vector<uint8_t>>;
+    s.tailMemory = gst_memory_new_wrapped(GST_MEMORY_FLAG_READONLY,
+                                          const_cast<uint8_t *>(tail->data()), tail->size(), 0,
+                                          tail->size(), new Kept(tail),
+                                          [](gpointer kept) { delete static_cast<Kept *>(kept); });
 }
 
 GstBuffer *makeFrame(SourceImpl &s)
