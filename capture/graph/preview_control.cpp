@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Running the preview: start, stop, pause, state changes, frame count, native size, events.
+// Running the preview: start, stop, pause, state changes, frame count, native size, stream
+// rate, events.
 #include "graph_links.h"
 #include "graph_state.h"
 #include "platform/log.h"
+#include "plexo_view.h"
 #include "recording.h"
 #include "renderer.h"
 #include "state.h"
@@ -41,6 +43,24 @@ bool isFromSource(GstMessage *message)
         if (o == GST_OBJECT(mediaGraph().source))
             return true;
     return false;
+}
+
+// The rate in the caps the camera source's pad carries; false before they are
+// negotiated. Fixed caps without a rate leave it 0/1: unknown.
+bool negotiatedRate(GstElement *source, int *numerator, int *denominator)
+{
+    GstPad *pad = gst_element_get_static_pad(source, "src");
+    if (!pad)
+        return false;
+    GstCaps *caps = gst_pad_get_current_caps(pad);
+    gst_object_unref(pad);
+    if (!caps)
+        return false;
+    if (gst_caps_get_size(caps) > 0)
+        gst_structure_get_fraction(gst_caps_get_structure(caps, 0), "framerate", numerator,
+                                   denominator);
+    gst_caps_unref(caps);
+    return true;
 }
 
 } // namespace
@@ -185,6 +205,36 @@ PLEXO_API PlexoResult GetNativeVideoSize(int *width, int *height, int *resolutio
     *height = h;
     *resolutionCode = resolutionCodeFor(w, h);
     return *resolutionCode ? PLEXO_S_OK : PLEXO_E_FAIL;
+}
+
+PLEXO_API PlexoResult GetStreamFrameRate(int *numerator, int *denominator)
+{
+    MediaGraph &graph = mediaGraph();
+    std::lock_guard lock(graph.mutex);
+    if (!numerator || !denominator)
+        return PLEXO_E_POINTER;
+    *numerator = 0;
+    *denominator = 1;
+    if (!graph.pipeline || !graph.source)
+        return PLEXO_E_FAIL;
+    // The pipeline's own state: a start that failed may still have left previewState at 3.
+    GstState state = GST_STATE_NULL;
+    gst_element_get_state(graph.pipeline, &state, nullptr, 0);
+    if (state < GST_STATE_PAUSED)
+        return PLEXO_E_FAIL;
+    int num = 0, den = 1;
+    if (!negotiatedRate(graph.source, &num, &den)) {
+        // A live source negotiates on its streaming thread, just after the start.
+        num = graph.format.fps;
+        den = 1;
+    }
+    if (num <= 0 || den <= 0) {
+        logAt(logcat::Graph, LogLevel::Debug, "stream frame rate unknown (%d/%d)", num, den);
+        return PLEXO_E_FAIL;
+    }
+    *numerator = num;
+    *denominator = den;
+    return PLEXO_S_OK;
 }
 
 PLEXO_API PlexoResult OnHandleGraphEvent(void)

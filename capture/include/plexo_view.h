@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// PlexoDLL's one call for Kestrix's own live view: not installed with the
-// library, and no interface for other programs.
+// PlexoDLL's calls for Kestrix's own live view and options: not installed
+// with the library, and no interface for other programs.
 #ifndef PLEXO_VIEW_H
 #define PLEXO_VIEW_H
 
@@ -21,6 +21,13 @@ extern "C" {
    0, PLEXO_E_POINTER for a null pointer. */
 PLEXO_API PlexoResult TakeViewFrame(unsigned char *dest, int capacity, int minWidth, int minHeight,
                                     int *width, int *height, int *got);
+
+/* The frame rate the camera stream runs at, as negotiated with the camera:
+   *numerator / *denominator frames per second (15/2 for 7.5 fps). Before
+   the stream has negotiated, the rate the graph asked the camera for.
+   PLEXO_E_FAIL, writing 0/1, when no stream runs or its rate is unknown or
+   variable; PLEXO_E_POINTER for a null pointer. */
+PLEXO_API PlexoResult GetStreamFrameRate(int *numerator, int *denominator);
 
 #ifdef __cplusplus
 }

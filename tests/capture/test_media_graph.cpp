@@ -2,6 +2,7 @@
 // The media graph on the simulated Heron: formats, preview, frame tap, recording.
 #include "graph/stream_formats.h"
 #include "plexo.h"
+#include "plexo_view.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,56 @@ TEST(MediaGraph, NoGraphAnswers)
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
     EXPECT_EQ(OnHandleGraphEvent(), PLEXO_E_POINTER);
+}
+
+namespace {
+bool frameArrives(int width, int height)
+{
+    std::vector<unsigned char> frame(size_t(width) * height * 4);
+    int got = 0;
+    for (int i = 0; i < 500 && !got; ++i) {
+        CaptureStillImageToFile2(frame.data(), &got);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return got == 1;
+}
+} // namespace
+
+// The rate of the stream that runs, which is not the usual 30 fps at the camera's
+// larger raw sizes; nothing without a running stream.
+TEST(MediaGraph, StreamFrameRateOfTheRunningStream)
+{
+    int num = -1, den = -1;
+    EXPECT_EQ(GetStreamFrameRate(&num, &den), PLEXO_E_FAIL) << "no graph";
+    EXPECT_EQ(num, 0);
+    EXPECT_EQ(den, 1);
+    EXPECT_EQ(GetStreamFrameRate(nullptr, &den), PLEXO_E_POINTER);
+    EXPECT_EQ(GetStreamFrameRate(&num, nullptr), PLEXO_E_POINTER);
+
+    // Heron: format 0 is MJPG 640x480 at 30 fps, 8 YUY2 800x600 at 10, 11 YUY2 1920x1080 at 5.
+    const struct {
+        int formatIndex, width, height, fps;
+    } cases[] = {{0, 640, 480, 30}, {8, 800, 600, 10}, {11, 1920, 1080, 5}};
+    for (const auto &c : cases) {
+        ASSERT_EQ(GetDirectXObject(0, 0), PLEXO_S_OK);
+        ASSERT_EQ(InitializePreviewVideo_SetStreamFormat_Simple(c.formatIndex, 100, 0, 0), PLEXO_S_OK);
+        num = den = -1;
+        EXPECT_EQ(GetStreamFrameRate(&num, &den), PLEXO_E_FAIL) << c.formatIndex << " not started";
+        EXPECT_EQ(num, 0);
+        EXPECT_EQ(den, 1);
+        ASSERT_EQ(StartPreviewVideo(), PLEXO_S_OK);
+        // Asked at once, before the source may have negotiated, and after a frame.
+        ASSERT_EQ(GetStreamFrameRate(&num, &den), PLEXO_S_OK) << c.formatIndex;
+        EXPECT_EQ(num, c.fps * den) << c.formatIndex;
+        EXPECT_TRUE(frameArrives(c.width, c.height)) << c.formatIndex;
+        ASSERT_EQ(GetStreamFrameRate(&num, &den), PLEXO_S_OK) << c.formatIndex;
+        EXPECT_EQ(num, c.fps) << c.formatIndex;
+        EXPECT_EQ(den, 1) << c.formatIndex;
+        StopPreviewVideo();
+        EXPECT_EQ(GetStreamFrameRate(&num, &den), PLEXO_E_FAIL) << c.formatIndex << " stopped";
+        UninitializePreviewVideo();
+        ReleaseDirectXObject();
+    }
 }
 
 // Every preview chain builds on the camera's MJPEG and on its YUY2 formats and

@@ -5,11 +5,14 @@
 #include "graph/stream_formats.h"
 #include "platform/log.h"
 #include "plexo.h"
+#include "plexo_view.h"
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -34,9 +37,13 @@ public:
     GstElement *createSourceElement(const VideoFormat &format) override
     {
         lastRate = format.framesPerSecond.at(0);
-        return gst_element_factory_make("videotestsrc", nullptr);
+        if (sourceCaps.empty())
+            return gst_element_factory_make("videotestsrc", nullptr);
+        const std::string description = "videotestsrc ! capsfilter caps=" + sourceCaps;
+        return gst_parse_bin_from_description(description.c_str(), TRUE, nullptr);
     }
     int lastRate = 0;
+    std::string sourceCaps; // what the source streams; empty: whatever the chain takes
 
 private:
     kestrix::platform::SourceInfo m_info{"Odd camera", "", ""};
@@ -47,11 +54,15 @@ class StreamFormats : public testing::Test
 protected:
     void SetUp() override
     {
+        openGraph();
+        kestrix::platform::setLogSink([this](const std::string &line) { lines.push_back(line); });
+    }
+    void openGraph()
+    {
         ASSERT_EQ(GetDirectXObject(0, 0), PLEXO_S_OK);
         auto owned = std::make_unique<OddCamera>();
         camera = owned.get();
         plexo::setGraphCamera(std::move(owned));
-        kestrix::platform::setLogSink([this](const std::string &line) { lines.push_back(line); });
     }
     void TearDown() override
     {
@@ -137,6 +148,40 @@ TEST_F(StreamFormats, UnusableFormatKeepsTheCurrentSource)
     int index = -1;
     ASSERT_EQ(GetCurrentResolutionInfo(&index), PLEXO_S_OK);
     EXPECT_EQ(index, 5);
+}
+
+// The rate is the one the source negotiated, fractions kept (7.5 fps is a frame
+// interval of 2/15 s), not the whole number the graph asked for; a variable rate
+// (0/1) is unknown.
+TEST_F(StreamFormats, StreamFrameRateIsTheNegotiatedOne)
+{
+    const struct {
+        const char *rate;
+        PlexoResult result;
+        int numerator, denominator;
+    } cases[] = {{"15/2", PLEXO_S_OK, 15, 2}, {"30000/1001", PLEXO_S_OK, 30000, 1001},
+                 {"0/1", PLEXO_E_FAIL, 0, 1}};
+    for (const auto &c : cases) {
+        camera->sourceCaps = std::string("video/x-raw,format=YUY2,width=352,height=288,framerate=")
+                             + c.rate;
+        ASSERT_EQ(InitializePreviewVideo_SetStreamFormat_Simple(2, 100, 0, 0), PLEXO_S_OK) << c.rate;
+        ASSERT_EQ(StartPreviewVideo(), PLEXO_S_OK) << c.rate;
+        std::vector<unsigned char> frame(352 * 288 * 4);
+        int got = 0;
+        for (int i = 0; i < 500 && !got; ++i) {
+            CaptureStillImageToFile2(frame.data(), &got);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(got, 1) << c.rate;
+        int num = -1, den = -1;
+        EXPECT_EQ(GetStreamFrameRate(&num, &den), c.result) << c.rate;
+        EXPECT_EQ(num, c.numerator) << c.rate;
+        EXPECT_EQ(den, c.denominator) << c.rate;
+        StopPreviewVideo();
+        UninitializePreviewVideo();
+        ReleaseDirectXObject();
+        openGraph();
+    }
 }
 
 } // namespace
