@@ -296,6 +296,10 @@ Korea, Taiwan)</source>
         <translation>بدون ضغط: إطارات MJPEG من الكاميرا كما هي (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>غير مضغوط (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>غير مضغوط (حوالي %1 في الدقيقة بدقة %2، %3 إطار/ث)</translation>
     </message>

@@ -296,6 +296,10 @@ Korea, Taiwan)</source>
         <translation>不压缩：直接保存摄像头的 MJPEG 画面 (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>未压缩 (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>未压缩 (每分钟约 %1，%2，%3 fps)</translation>
     </message>

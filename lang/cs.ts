@@ -296,6 +296,10 @@ Korea, Tchaj-wan)</translation>
         <translation>Bez komprese: snímky MJPEG z kamery beze změny (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Nekomprimované (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Nekomprimované (asi %1 za minutu při %2, %3 snímků/s)</translation>
     </message>

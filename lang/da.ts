@@ -296,6 +296,10 @@ Korea, Taiwan)</translation>
         <translation>Ingen komprimering: kameraets MJPEG-billeder, som de kommer (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Ukomprimeret (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Ukomprimeret (ca. %1 pr. minut ved %2, %3 fps)</translation>
     </message>

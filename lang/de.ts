@@ -296,6 +296,10 @@ Korea, Taiwan)</translation>
         <translation>Keine Komprimierung: die MJPEG-Bilder der Kamera unverändert (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Unkomprimiert (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Unkomprimiert (etwa %1 pro Minute bei %2, %3 fps)</translation>
     </message>

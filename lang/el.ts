@@ -296,6 +296,10 @@ Korea, Taiwan)</source>
         <translation>Χωρίς συμπίεση: τα καρέ MJPEG της κάμερας όπως έρχονται (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Ασυμπίεστο (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Ασυμπίεστο (περίπου %1 ανά λεπτό σε %2, %3 fps)</translation>
     </message>

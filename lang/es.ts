@@ -296,6 +296,10 @@ Corea, Taiwán)</translation>
         <translation>Sin compresión: las imágenes MJPEG de la cámara tal como llegan (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Sin comprimir (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Sin comprimir (unos %1 por minuto a %2, %3 fps)</translation>
     </message>

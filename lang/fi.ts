@@ -296,6 +296,10 @@ Korea, Taiwan)</translation>
         <translation>Ei pakkausta: kameran MJPEG-kuvat sellaisinaan (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Pakkaamaton (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Pakkaamaton (noin %1 minuutissa, %2, %3 fps)</translation>
     </message>

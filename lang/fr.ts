@@ -296,6 +296,10 @@ Corée, Taïwan)</translation>
         <translation>Sans compression : les images MJPEG de la caméra telles quelles (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Non compressé (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Non compressé (environ %1 par minute en %2, %3 i/s)</translation>
     </message>

@@ -296,6 +296,10 @@ Corea, Taiwan)</translation>
         <translation>Nessuna compressione: i fotogrammi MJPEG della fotocamera così come arrivano (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Non compresso (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Non compresso (circa %1 al minuto a %2, %3 fps)</translation>
     </message>

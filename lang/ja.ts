@@ -296,6 +296,10 @@ Korea, Taiwan)</source>
         <translation>圧縮なし：カメラの MJPEG フレームをそのまま記録 (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>非圧縮 (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>非圧縮 (1 分あたり約 %1、%2、%3 fps)</translation>
     </message>

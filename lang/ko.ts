@@ -296,6 +296,10 @@ Korea, Taiwan)</source>
         <translation>압축 안 함: 카메라의 MJPEG 프레임을 그대로 저장 (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>비압축 (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>비압축 (1분당 약 %1, %2, %3fps)</translation>
     </message>

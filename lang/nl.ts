@@ -296,6 +296,10 @@ Korea, Taiwan)</translation>
         <translation>Geen compressie: de MJPEG-beelden van de camera zoals ze binnenkomen (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Ongecomprimeerd (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Ongecomprimeerd (ongeveer %1 per minuut bij %2, %3 fps)</translation>
     </message>

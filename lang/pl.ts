@@ -296,6 +296,10 @@ Korea, Tajwan)</translation>
         <translation>Bez kompresji: klatki MJPEG z kamery bez zmian (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Nieskompresowane (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Nieskompresowane (około %1 na minutę przy %2, %3 kl./s)</translation>
     </message>

@@ -296,6 +296,10 @@ Coreia, Taiwan)</translation>
         <translation>Sem compressão: as imagens MJPEG da câmara tal como chegam (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Não comprimido (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Não comprimido (cerca de %1 por minuto a %2, %3 fps)</translation>
     </message>

@@ -296,6 +296,10 @@ Korea, Taiwan)</source>
         <translation>Без сжатия: кадры MJPEG камеры как есть (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Несжатое видео (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Несжатое видео (около %1 в минуту при %2, %3 кадр/с)</translation>
     </message>

@@ -296,6 +296,10 @@ Korea, Taiwan)</translation>
         <translation>Ingen komprimering: kamerans MJPEG-bilder som de kommer (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>Okomprimerat (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>Okomprimerat (cirka %1 per minut vid %2, %3 bilder/s)</translation>
     </message>

@@ -296,6 +296,10 @@ Korea, Taiwan)</source>
         <translation>不壓縮：直接儲存攝影機的 MJPEG 畫面 (%1)</translation>
     </message>
     <message>
+        <source>Uncompressed (%1)</source>
+        <translation>未壓縮 (%1)</translation>
+    </message>
+    <message>
         <source>Uncompressed (about %1 per minute at %2, %3 fps)</source>
         <translation>未壓縮 (每分鐘約 %1，%2，%3 fps)</translation>
     </message>

@@ -232,8 +232,8 @@ void OptionsForm::OptionsFormShow()
     m_uncompressedIndex = -1;
     if (listed) {
         m_uncompressedIndex = m_compressor->count();
-        m_compressor->addItem(uncompressedEntryText(
-            recordingWithoutCompression(m_camera.currentResolutionText())));
+        m_compressor->addItem(uncompressedEntryText(recordingWithoutCompression(
+            m_camera.currentResolutionText(), m_camera.streamFrameRate())));
     }
     showCompressChoice();
     fillList(m_microphone, true, settings.AudioName,

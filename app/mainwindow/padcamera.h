@@ -30,6 +30,7 @@ public:
     virtual void uninitializePreview() = 0;
     virtual QString resolutionText(int formatIndex) = 0; // empty when unknown
     virtual QString currentResolutionText() = 0;         // the stream's; empty without one
+    virtual double streamFrameRate() = 0;                // the running stream's; 0 when unknown
     virtual int graphEvent() = 0;          // OnHandleGraphEvent
     virtual void showPropertyDialog(std::uintptr_t owner) = 0;
     // The newest camera frame at the stream's native size; null before the first frame.

@@ -11,6 +11,7 @@
 #include <acam_search.h>
 #include <platform/old_model_device.h>
 #include <plexo.h>
+#include <plexo_view.h>
 
 #include <cstring>
 #include <utility>
@@ -55,6 +56,13 @@ public:
         if (::GetCurrentResolutionInfo(&index) != 0 || index < 0)
             return {};
         return resolutionText(index);
+    }
+    double streamFrameRate() override
+    {
+        int numerator = 0, denominator = 1;
+        if (::GetStreamFrameRate(&numerator, &denominator) != 0 || denominator <= 0)
+            return 0;
+        return double(numerator) / denominator;
     }
     int graphEvent() override { return ::OnHandleGraphEvent(); }
     void showPropertyDialog(std::uintptr_t owner) override { ::ShowCameraPropertyDialog(owner); }

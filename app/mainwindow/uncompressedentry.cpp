@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 // Bytes per pixel times two, by the formats cameras send raw.
 int halfBytesPerPixel(const QString &fourcc)
@@ -27,18 +29,26 @@ bool isMjpeg(const QString &fourcc)
 {
     return fourcc.compare(QLatin1String("MJPG"), Qt::CaseInsensitive) == 0;
 }
+
+bool isKnownRate(double fps)
+{
+    return std::isfinite(fps) && fps > 0;
+}
 } // namespace
 
 qint64 RecordingWithoutCompression::bytesPerMinute() const
 {
-    return qint64(width) * height * halfBytesPerPixel(fourcc) / 2 * fps * 60;
+    if (!isKnownRate(fps))
+        return 0;
+    return qRound64(double(width) * height * halfBytesPerPixel(fourcc) / 2 * fps * 60);
 }
 
-RecordingWithoutCompression recordingWithoutCompression(const QString &resolutionText)
+RecordingWithoutCompression recordingWithoutCompression(const QString &resolutionText, double fps)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\w{4}),(\\d{1,5})x(\\d{1,5})$"));
     const QRegularExpressionMatch match = pattern.match(resolutionText.trimmed());
     RecordingWithoutCompression recording;
+    recording.fps = isKnownRate(fps) ? fps : 0;
     if (!match.hasMatch())
         return recording;
     const QString fourcc = match.captured(1);
@@ -59,11 +69,12 @@ QString uncompressedEntryText(const RecordingWithoutCompression &recording)
         return QCoreApplication::translate("OptionsForm",
                                            "No compression: the camera's MJPEG frames as sent (%1)")
             .arg(size);
+    if (!isKnownRate(recording.fps))
+        return QCoreApplication::translate("OptionsForm", "Uncompressed (%1)").arg(size);
     const double bytes = double(recording.bytesPerMinute());
     const QString amount = bytes >= 1e9 ? QStringLiteral("%1 GB").arg(bytes / 1e9, 0, 'f', 1)
                                         : QStringLiteral("%1 MB").arg(qRound64(bytes / 1e6));
     return QCoreApplication::translate("OptionsForm",
                                        "Uncompressed (about %1 per minute at %2, %3 fps)")
-        .arg(amount, size)
-        .arg(recording.fps);
+        .arg(amount, size, QString::number(recording.fps, 'g', 4)); // 7.5, 29.97
 }

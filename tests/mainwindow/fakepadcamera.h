@@ -43,6 +43,8 @@ public:
     QString resolutionText(int) override { return resolution; }
     QString streamFormat;       // the running stream's format; empty: none
     QString currentResolutionText() override { return streamFormat; }
+    double streamRate = 30;     // frames per second of the running stream; 0: unknown
+    double streamFrameRate() override { return streamRate; }
     int graphEvent() override { return graphEvents.isEmpty() ? 0 : graphEvents.takeFirst(); }
     void showPropertyDialog(std::uintptr_t) override { record(QStringLiteral("ShowCameraPropertyDialog")); }
     // A fresh copy each time, as the library copies its frame store out.

@@ -119,34 +119,70 @@ private slots:
     }
 
     // The entry for recording without compression says what such a recording writes,
-    // for the stream that runs, or for a stated default without one.
+    // for the stream that runs at its rate; without a known rate, no figure.
     void uncompressedEntryNamesWhatItWrites_data()
     {
         QTest::addColumn<QString>("stream");
+        QTest::addColumn<double>("fps");
         QTest::addColumn<QString>("entry");
         const QString fullHd = "Uncompressed (about 7.5 GB per minute at 1920x1080, 30 fps)";
-        QTest::newRow("YUY2 1080p") << "YUY2,1920x1080" << fullHd;
-        QTest::newRow("NV12 720p") << "NV12,1280x720"
+        QTest::newRow("YUY2 1080p") << "YUY2,1920x1080" << 30.0 << fullHd;
+        QTest::newRow("YUY2 1080p at 5 fps")
+            << "YUY2,1920x1080" << 5.0 << "Uncompressed (about 1.2 GB per minute at 1920x1080, 5 fps)";
+        QTest::newRow("NV12 720p") << "NV12,1280x720" << 30.0
                                    << "Uncompressed (about 2.5 GB per minute at 1280x720, 30 fps)";
-        QTest::newRow("small") << "YUY2,320x240"
+        QTest::newRow("NV12 720p at 29.97 fps")
+            << "NV12,1280x720" << 30000.0 / 1001
+            << "Uncompressed (about 2.5 GB per minute at 1280x720, 29.97 fps)";
+        QTest::newRow("small") << "YUY2,320x240" << 30.0
                                << "Uncompressed (about 276 MB per minute at 320x240, 30 fps)";
-        QTest::newRow("camera MJPEG")
-            << "MJPG,2048x1536" << "No compression: the camera's MJPEG frames as sent (2048x1536)";
-        QTest::newRow("no stream") << "" << fullHd;
-        QTest::newRow("unusual width") << "Invalid" << fullHd;
+        QTest::newRow("VGA at 7.5 fps") << "YUY2,640x480" << 7.5
+                                        << "Uncompressed (about 276 MB per minute at 640x480, 7.5 fps)";
+        QTest::newRow("SVGA at 15 fps") << "YUY2,800x600" << 15.0
+                                        << "Uncompressed (about 864 MB per minute at 800x600, 15 fps)";
+        QTest::newRow("unknown rate") << "YUY2,640x480" << 0.0 << "Uncompressed (640x480)";
+        QTest::newRow("camera MJPEG") << "MJPG,2048x1536" << 30.0
+                                      << "No compression: the camera's MJPEG frames as sent (2048x1536)";
+        QTest::newRow("camera MJPEG, unknown rate")
+            << "MJPG,1024x768" << 0.0 << "No compression: the camera's MJPEG frames as sent (1024x768)";
+        QTest::newRow("no stream") << "" << 0.0 << "Uncompressed (1920x1080)";
+        QTest::newRow("unusual width") << "Invalid" << 30.0 << fullHd;
     }
 
     void uncompressedEntryNamesWhatItWrites()
     {
         QFETCH(QString, stream);
+        QFETCH(double, fps);
         QFETCH(QString, entry);
         FakePadCamera camera;
         camera.streamFormat = stream;
+        camera.streamRate = fps;
         OptionsForm form(camera);
         prepare(form, false);
         form.OptionsFormShow();
         QComboBox *box = form.compressorBox();
         QCOMPARE(box->itemText(box->count() - 1), entry);
+    }
+
+    // Through the library on the simulated Heron: the rate is the running stream's.
+    void uncompressedEntryTakesTheRunningStreamsRate()
+    {
+        // Heron: format 8 is YUY2 800x600 at 10 fps.
+        QCOMPARE(GetDirectXObject(0, 0), PLEXO_S_OK);
+        QCOMPARE(InitializePreviewVideo_SetStreamFormat_Simple(8, 100, 0, 0), PLEXO_S_OK);
+        QCOMPARE(StartPreviewVideo(), PLEXO_S_OK);
+        OptionsForm form(plexoPadCamera());
+        prepare(form, false);
+        form.OptionsFormShow();
+        QComboBox *box = form.compressorBox();
+        const QString running = box->itemText(box->count() - 1);
+        StopPreviewVideo();
+        form.OptionsFormShow();
+        const QString stopped = box->itemText(box->count() - 1);
+        UninitializePreviewVideo();
+        ReleaseDirectXObject();
+        QCOMPARE(running, QStringLiteral("Uncompressed (about 576 MB per minute at 800x600, 10 fps)"));
+        QCOMPARE(stopped, QStringLiteral("Uncompressed (800x600)"));
     }
 
     void softwareModeLastsUntilExit()
