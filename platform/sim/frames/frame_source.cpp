@@ -5,6 +5,7 @@
 #include "jpeg_splicer.h"
 #include "page_painter.h"
 #include "picture_state.h"
+#include "platform/handover.h"
 #include "platform/sim.h"
 
 #include <gst/base/gstpushsrc.h>
@@ -200,10 +201,12 @@ GstFlowReturn create(GstPushSrc *src, GstBuffer **out)
         GstBuffer *buffer = makeFrame(s);
         if (!buffer)
             return GST_FLOW_ERROR;
+        takeOver(buffer); // a pooled buffer comes back from the threads downstream
         GST_BUFFER_PTS(buffer) = when;
         GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
         GST_BUFFER_DURATION(buffer) = s.frameDuration;
         GST_BUFFER_OFFSET(buffer) = s.frameNumber++;
+        handOver(buffer); // to the threads downstream, through their queues
         *out = buffer;
         return GST_FLOW_OK;
     }
