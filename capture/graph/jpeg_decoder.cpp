@@ -107,16 +107,19 @@ GstFlowReturn prepareOutput(GstBaseTransform *base, GstBuffer *inbuf, GstBuffer 
     KestrixJpegDec *dec = self(base);
     const HandedOverUse use(dec);
     const HandedOverUse inputUse(inbuf);
+    // The header is in the first piece; mapping the whole of a buffer in
+    // pieces would join them, a copy of every frame.
+    GstMemory *first = gst_buffer_n_memory(inbuf) > 0 ? gst_buffer_peek_memory(inbuf, 0) : nullptr;
     GstMapInfo in;
-    if (!gst_buffer_map(inbuf, &in, GST_MAP_READ))
+    if (!first || !gst_memory_map(first, &in, GST_MAP_READ))
         return GST_FLOW_ERROR;
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
     const bool fits = tjDecompressHeader3(dec->decoder, in.data, in.size, &width, &height,
                                           &subsampling, &colorspace)
                           == 0
                       && width == dec->width && height == dec->height;
-    *outbuf = fits ? plexo::newLazyJpegBuffer(in.data, in.size, width, height) : nullptr;
-    gst_buffer_unmap(inbuf, &in);
+    gst_memory_unmap(first, &in);
+    *outbuf = fits ? plexo::newLazyJpegBuffer(inbuf, width, height) : nullptr;
     if (!fits) {
         GST_ELEMENT_WARNING(base, STREAM, DECODE, ("Dropped a frame that does not decode"),
                             ("%s", tjGetErrorStr2(dec->decoder)));

@@ -92,8 +92,9 @@ tjhandle threadDecoder()
 
 struct LazyJpegMemory {
     GstMemory memory; // first: GStreamer sees only this part
-    Block jpeg;
-    size_t jpegSize = 0;
+    // The camera's own buffer, kept rather than copied (buffers are never
+    // written while others hold them) and read only when decoded.
+    GstBuffer *source = nullptr;
     int width = 0, height = 0;
     std::mutex decodeMutex;
     Block pixels;                   // filled on the first map
@@ -101,9 +102,34 @@ struct LazyJpegMemory {
 
     ~LazyJpegMemory()
     {
-        pool().give(std::move(jpeg));
+        if (source)
+            gst_buffer_unref(source);
         pool().give(std::move(pixels));
     }
+};
+
+// The JPEG bytes of a frame while it is decoded; a buffer in pieces is joined.
+class JpegBytes
+{
+public:
+    explicit JpegBytes(GstBuffer *buffer)
+        : m_buffer(buffer), m_mapped(gst_buffer_map(buffer, &m_map, GST_MAP_READ))
+    {
+    }
+    ~JpegBytes()
+    {
+        if (m_mapped)
+            gst_buffer_unmap(m_buffer, &m_map);
+    }
+    JpegBytes(const JpegBytes &) = delete;
+    JpegBytes &operator=(const JpegBytes &) = delete;
+    const uint8_t *data() const { return m_mapped ? m_map.data : nullptr; }
+    size_t size() const { return m_mapped ? m_map.size : 0; }
+
+private:
+    GstBuffer *m_buffer;
+    GstMapInfo m_map{};
+    bool m_mapped;
 };
 
 LazyJpegMemory *lazyOf(GstMemory *memory)
@@ -128,7 +154,8 @@ gpointer lazyMap(GstMemory *memory, gsize, GstMapFlags)
         if (!m->pixels.data)
             return nullptr;
         TapTimer timer(tapStats().decoded, tapStats().decodeNs);
-        if (!decodeJpegToBgrx(m->jpeg.data.get(), m->jpegSize, m->width, m->height,
+        const JpegBytes jpeg(m->source);
+        if (!decodeJpegToBgrx(jpeg.data(), jpeg.size(), m->width, m->height,
                               m->pixels.data.get(), pitch, false))
             std::memset(m->pixels.data.get(), 0, pitch * size_t(m->height)); // black, not garbage
         m->decoded.store(true, std::memory_order_release);
@@ -257,20 +284,14 @@ bool decodeJpegToBgrx(const uint8_t *jpeg, size_t size, int width, int height, u
     return tjGetErrorCode(decoder) == TJERR_WARNING;
 }
 
-GstBuffer *newLazyJpegBuffer(const uint8_t *jpeg, size_t size, int width, int height)
+GstBuffer *newLazyJpegBuffer(GstBuffer *jpeg, int width, int height)
 {
-    if (!jpeg || size == 0 || width <= 0 || height <= 0)
+    if (!jpeg || gst_buffer_get_size(jpeg) == 0 || width <= 0 || height <= 0)
         return nullptr;
     auto *m = new (std::nothrow) LazyJpegMemory;
     if (!m)
         return nullptr;
-    m->jpeg = pool().take(size);
-    if (!m->jpeg.data) {
-        delete m;
-        return nullptr;
-    }
-    std::memcpy(m->jpeg.data.get(), jpeg, size);
-    m->jpegSize = size;
+    m->source = gst_buffer_ref(jpeg);
     m->width = width;
     m->height = height;
     const gsize pixelBytes = gsize(width) * gsize(height) * 4;
@@ -326,7 +347,8 @@ LazyWrite writeLazyJpegCoveringBottomUp(GstBuffer *buffer, uint8_t *dest, size_t
         return LazyWrite::Written;
     }
     TapTimer timer(tapStats().decoded, tapStats().decodeNs);
-    return decodeJpegToBgrx(m->jpeg.data.get(), m->jpegSize, outWidth, outHeight, dest,
+    const JpegBytes jpeg(m->source);
+    return decodeJpegToBgrx(jpeg.data(), jpeg.size(), outWidth, outHeight, dest,
                             size_t(outWidth) * 4, true)
                ? LazyWrite::Written
                : LazyWrite::Failed;

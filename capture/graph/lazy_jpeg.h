@@ -10,10 +10,10 @@ typedef struct _GstBuffer GstBuffer;
 
 namespace plexo {
 
-// A read-only buffer of width x height packed BGRx pixels that holds a copy of
-// `jpeg` and decodes it the first time anyone maps the buffer. Null when no
-// memory could be had.
-GstBuffer *newLazyJpegBuffer(const uint8_t *jpeg, size_t size, int width, int height);
+// A read-only buffer of width x height packed BGRx pixels that keeps a
+// reference to the buffer `jpeg` (not a copy) and decodes it the first time
+// anyone maps the buffer. Null when `jpeg` is empty.
+GstBuffer *newLazyJpegBuffer(GstBuffer *jpeg, int width, int height);
 
 enum class LazyWrite { NotLazy, Written, Failed };
 

@@ -28,7 +28,9 @@ protected:
     {
         gst_init(nullptr, nullptr);
         jpeg = jpegOf(kRed, kBlue);
-        buffer = newLazyJpegBuffer(jpeg.data(), jpeg.size(), kWidth, kHeight);
+        GstBuffer *camera = gst_buffer_new_memdup(jpeg.data(), jpeg.size());
+        buffer = newLazyJpegBuffer(camera, kWidth, kHeight);
+        gst_buffer_unref(camera);
         ASSERT_NE(buffer, nullptr);
         decodedBefore = tapStats().decoded;
         copiedBefore = tapStats().copied;
@@ -163,7 +165,9 @@ TEST_F(LazyJpeg, CopiedBuffersShareTheFrameUndecoded)
 
 TEST_F(LazyJpeg, TruncatedDataStillGivesAWholePicture)
 {
-    GstBuffer *cut = newLazyJpegBuffer(jpeg.data(), jpeg.size() / 2, kWidth, kHeight);
+    GstBuffer *half = gst_buffer_new_memdup(jpeg.data(), jpeg.size() / 2);
+    GstBuffer *cut = newLazyJpegBuffer(half, kWidth, kHeight);
+    gst_buffer_unref(half);
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(writeLazyJpegBottomUp(cut, out.data()), LazyWrite::Written);
     GstMapInfo map;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The simulated camera's source: decodable frames that change, the time code they carry,
 // and the picture state it follows.
+#include "counter_band.h"
 #include "frame_source.h"
 #include "jpeg_splicer.h"
 #include "page_painter.h"
@@ -165,6 +166,35 @@ TEST(Timecode, SurvivesTheMjpegPathBothWaysUp)
             EXPECT_EQ(PagePainter::readTimecode(small.data(), w * 4, width, bandHeight, divisor),
                       code)
                 << "at 1/" << divisor;
+        }
+    }
+}
+
+// The band is coded from blocks kept from earlier frames: the frame must be
+// the very bytes libjpeg makes of the whole picture, partial last columns too.
+TEST(Splicer, FrameEqualsTheWholePictureEncodedAtOnce)
+{
+    const auto frameOf = [](sim::JpegSplicer &splicer) {
+        std::vector<uint8_t> frame(splicer.frameSize());
+        splicer.writeFrame(frame.data());
+        return frame;
+    };
+    for (const auto &[width, height] : {std::pair{1920, 1080}, {1000, 240}, {640, 480}}) {
+        const int bandHeight = PagePainter::bandHeight(height);
+        std::vector<uint8_t> picture(size_t(width) * height * 4);
+        PagePainter::drawPage(picture.data(), width, height, sim::PictureState{}, "splice");
+        sim::JpegSplicer splicer;
+        ASSERT_TRUE(splicer.setPage(picture.data(), width, height)) << width;
+        sim::CounterBand band(width, bandHeight, "MJPG");
+        for (const uint64_t frameNumber : {123456, 123457}) {
+            band.show(frameNumber, uint16_t(frameNumber));
+            band.draw(picture.data());
+            const auto whole = sim::JpegSplicer::encode(picture.data(), width, height);
+            ASSERT_TRUE(splicer.setBand(picture.data(), bandHeight));
+            EXPECT_EQ(frameOf(splicer), whole) << width;
+            const auto &units = band.units(splicer.coder());
+            ASSERT_TRUE(splicer.setBandUnits(units.data(), units.size()));
+            EXPECT_EQ(frameOf(splicer), whole) << width << " from kept blocks";
         }
     }
 }

@@ -2,6 +2,7 @@
 // Live push source drawing the page once per format and state, the counter band per frame.
 #include "frame_source.h"
 
+#include "counter_band.h"
 #include "jpeg_splicer.h"
 #include "page_painter.h"
 #include "picture_state.h"
@@ -12,6 +13,7 @@
 #include <gst/gst.h>
 
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -30,8 +32,11 @@ struct SourceImpl {
     uint64_t drawnGeneration = ~uint64_t(0);
     PictureState state;
     std::vector<uint8_t> page;  // BGRx, or YUY2 for the raw format
-    std::vector<uint8_t> band;  // BGRx
+    std::unique_ptr<CounterBand> counter;
+    std::vector<uint8_t> band; // BGRx, for the raw format
     JpegSplicer splicer;
+    std::shared_ptr<const std::vector<uint8_t>> tail; // what tailMemory shows
+    GstMemory *tailMemory = nullptr;
     uint64_t frameNumber = 0;
     uint64_t slot = 0;
     GstClockTime firstSlot = GST_CLOCK_TIME_NONE;
@@ -150,22 +155,58 @@ GstClockTime waitForSlot(GstElement *element, SourceImpl &s)
     return target;
 }
 
+void dropTailMemory(SourceImpl &s)
+{
+    if (s.tailMemory)
+        gst_memory_unref(s.tailMemory);
+    s.tailMemory = nullptr;
+    s.tail.reset();
+}
+
+void refreshTailMemory(SourceImpl &s)
+{
+    auto tail = s.splicer.tail();
+    if (tail == s.tail)
+        return;
+    dropTailMemory(s);
+    s.tail = tail;
+    if (tail->empty())
+        return;
+    // Frames still on their way keep the bytes through their own reference.
+    auto *keep = new std::shared_ptr<const std::vector<uint8_t>>(tail);
+    s.tailMemory = gst_memory_new_wrapped(
+        GST_MEMORY_FLAG_READONLY, const_cast<uint8_t *>(tail->data()), tail->size(), 0,
+        tail->size(), keep,
+        [](gpointer kept) { delete static_cast<std::shared_ptr<const std::vector<uint8_t>> *>(kept); });
+}
+
 GstBuffer *makeFrame(SourceImpl &s)
 {
     const int w = s.format.width;
     const int bandHeight = PagePainter::bandHeight(s.format.height);
-    s.band.resize(size_t(w) * bandHeight * 4);
-    PagePainter::drawBand(s.band.data(), w, bandHeight, s.frameNumber, PagePainter::timecodeNow(),
-                          formatText(s));
+    if (!s.counter)
+        s.counter = std::make_unique<CounterBand>(w, bandHeight, formatText(s));
+    s.counter->show(s.frameNumber, PagePainter::timecodeNow());
     if (s.mjpeg) {
-        s.splicer.setBand(s.band.data(), bandHeight);
-        GstBuffer *buffer = gst_buffer_new_allocate(nullptr, s.splicer.frameSize(), nullptr);
+        const std::vector<const CodedUnit *> &units = s.counter->units(s.splicer.coder());
+        if (!s.splicer.setBandUnits(units.data(), units.size()))
+            return nullptr;
+        // A camera's frame costs its host no copy: the page rows below the
+        // band are one shared piece, only the head is new.
+        refreshTailMemory(s);
+        GstMemory *head = gst_allocator_alloc(nullptr, s.splicer.headSize(), nullptr);
         GstMapInfo map;
-        gst_buffer_map(buffer, &map, GST_MAP_WRITE);
-        s.splicer.writeFrame(map.data);
-        gst_buffer_unmap(buffer, &map);
+        gst_memory_map(head, &map, GST_MAP_WRITE);
+        s.splicer.writeHead(map.data);
+        gst_memory_unmap(head, &map);
+        GstBuffer *buffer = gst_buffer_new();
+        gst_buffer_append_memory(buffer, head);
+        if (s.tail->size() > 0)
+            gst_buffer_append_memory(buffer, gst_memory_ref(s.tailMemory));
         return buffer;
     }
+    s.band.resize(size_t(w) * bandHeight * 4);
+    s.counter->draw(s.band.data());
     GstBuffer *buffer = nullptr;
     if (gst_buffer_pool_acquire_buffer(s.pool, &buffer, nullptr) != GST_FLOW_OK)
         return nullptr;
@@ -241,6 +282,7 @@ gboolean start(GstBaseSrc *src)
 gboolean stop(GstBaseSrc *src)
 {
     SourceImpl &s = *implOf(src);
+    dropTailMemory(s);
     if (s.pool) {
         gst_buffer_pool_set_active(s.pool, FALSE);
         gst_object_unref(s.pool);
@@ -283,6 +325,7 @@ gboolean query(GstBaseSrc *src, GstQuery *query)
 static void kestrix_sim_src_finalize(GObject *object)
 {
     SourceImpl *impl = reinterpret_cast<KestrixSimSrc *>(object)->impl;
+    kestrix::platform::sim::dropTailMemory(*impl);
     if (impl->caps)
         gst_caps_unref(impl->caps);
     delete impl;

@@ -87,42 +87,102 @@ bool JpegSplicer::setPage(const uint8_t *pixels, int width, int height)
 {
     m_width = width;
     m_band = Parsed{};
-    return parse(encode(pixels, width, height), &m_page);
+    m_tail.reset();
+    return parse(encode(pixels, width, height), &m_page)
+           && m_coder.setTables(m_page.bytes.data(), m_page.headerEnd);
 }
 
 bool JpegSplicer::setBand(const uint8_t *pixels, int bandHeight)
 {
-    Parsed band;
-    if (bandHeight % 16 != 0 || !parse(encode(pixels, m_width, bandHeight), &band)
-        || band.segments.size() > m_page.segments.size())
+    if (bandHeight % 16 != 0)
         return false;
-    m_band = std::move(band);
+    std::vector<CodedUnit> units;
+    for (const Mcu &unit : quantisedMcus(pixels, m_width, bandHeight))
+        units.push_back(m_coder.precode(unit));
+    std::vector<const CodedUnit *> pointers;
+    for (const CodedUnit &unit : units)
+        pointers.push_back(&unit);
+    return !units.empty() && setBandUnits(pointers.data(), pointers.size());
+}
+
+bool JpegSplicer::setBandUnits(const CodedUnit *const *units, size_t count)
+{
+    const size_t perRow = size_t(m_width + 15) / 16;
+    if (m_width <= 0 || count % perRow != 0 || count / perRow > m_page.segments.size())
+        return false;
+    // The buffer only grows, so a running stream stops allocating.
+    size_t bound = 0;
+    for (size_t row = 0; row < count / perRow; ++row)
+        bound += EntropyCoder::intervalBound(units + row * perRow, perRow);
+    if (m_band.bytes.size() < bound)
+        m_band.bytes.resize(bound);
+    m_band.segments.clear();
+    size_t used = 0;
+    for (size_t row = 0; row < count / perRow; ++row) {
+        const size_t length =
+            m_coder.encodeInterval(units + row * perRow, perRow, m_band.bytes.data() + used);
+        m_band.segments.emplace_back(used, length);
+        used += length;
+    }
     return true;
 }
 
-size_t JpegSplicer::frameSize() const
+namespace {
+uint8_t endOfRow(size_t row, size_t rows)
 {
-    size_t size = m_page.headerEnd + 2 * m_page.segments.size(); // markers and EOI
-    for (size_t row = 0; row < m_page.segments.size(); ++row)
-        size += row < m_band.segments.size() ? m_band.segments[row].second
-                                              : m_page.segments[row].second;
+    return row + 1 < rows ? uint8_t(0xD0 + row % 8) : 0xD9; // restart marker, or the end
+}
+} // namespace
+
+size_t JpegSplicer::headSize() const
+{
+    size_t size = m_page.headerEnd;
+    for (const auto &segment : m_band.segments)
+        size += segment.second + 2;
     return size;
 }
 
-void JpegSplicer::writeFrame(uint8_t *out) const
+void JpegSplicer::writeHead(uint8_t *out) const
 {
     std::memcpy(out, m_page.bytes.data(), m_page.headerEnd);
     out += m_page.headerEnd;
-    const size_t rows = m_page.segments.size();
-    for (size_t row = 0; row < rows; ++row) {
-        const bool fromBand = row < m_band.segments.size();
-        const Parsed &source = fromBand ? m_band : m_page;
-        const auto [offset, length] = source.segments[row];
-        std::memcpy(out, source.bytes.data() + offset, length);
+    for (size_t row = 0; row < m_band.segments.size(); ++row) {
+        const auto [offset, length] = m_band.segments[row];
+        std::memcpy(out, m_band.bytes.data() + offset, length);
         out += length;
         *out++ = 0xFF;
-        *out++ = row + 1 < rows ? uint8_t(0xD0 + row % 8) : 0xD9;
+        *out++ = endOfRow(row, m_page.segments.size());
     }
+}
+
+std::shared_ptr<const std::vector<uint8_t>> JpegSplicer::tail()
+{
+    const size_t from = m_band.segments.size(), rows = m_page.segments.size();
+    if (m_tail && m_tailFrom == from)
+        return m_tail;
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    for (size_t row = from; row < rows; ++row) {
+        const auto [offset, length] = m_page.segments[row];
+        bytes->insert(bytes->end(), m_page.bytes.begin() + offset,
+                      m_page.bytes.begin() + offset + length);
+        bytes->push_back(0xFF);
+        bytes->push_back(endOfRow(row, rows));
+    }
+    m_tail = std::move(bytes);
+    m_tailFrom = from;
+    return m_tail;
+}
+
+size_t JpegSplicer::frameSize()
+{
+    return headSize() + tail()->size();
+}
+
+void JpegSplicer::writeFrame(uint8_t *out)
+{
+    writeHead(out);
+    const auto rest = tail();
+    std::memcpy(out + headSize(), rest->data(), rest->size());
 }
 
 } // namespace kestrix::platform::sim

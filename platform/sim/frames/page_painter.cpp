@@ -2,13 +2,12 @@
 // Cairo drawing of the simulated document page.
 #include "page_painter.h"
 
+#include "counter_band.h"
+
 #include <cairo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 
 namespace kestrix::platform::sim {
@@ -30,44 +29,6 @@ const uint8_t kChart[24][3] = {
     {231, 199, 31},  {187, 86, 149},  {8, 133, 161},   {243, 243, 242}, {200, 200, 200},
     {160, 160, 160}, {122, 122, 121}, {85, 85, 85},    {52, 52, 52},
 };
-
-// The time code: a white and a black guard block, then 16 bits, most
-// significant first, white for one. Blocks are 16 pixels wide on the JPEG
-// block grid with one 8-row block of margin above and below, so every luma
-// block is flat and comes through compression and chroma subsampling intact.
-constexpr int kCodeBlock = 16;
-constexpr int kCodeBlocks = 18;
-constexpr int kCodeMargin = 8;
-
-bool hasTimecode(int width, int bandHeight)
-{
-    return width >= PagePainter::timecodeMinWidth && bandHeight >= 4 * kCodeMargin;
-}
-
-// One block of room is left at the right edge.
-int timecodeLeft(int width)
-{
-    return (width - kCodeBlock * (kCodeBlocks + 1)) / kCodeBlock * kCodeBlock;
-}
-
-bool timecodeBit(uint16_t code, int block)
-{
-    if (block < 2)
-        return block == 0;
-    return (code >> (kCodeBlocks - 1 - block)) & 1;
-}
-
-void drawTimecode(uint8_t *pixels, int width, int bandHeight, uint16_t code)
-{
-    const int left = timecodeLeft(width);
-    for (int y = kCodeMargin; y < bandHeight - kCodeMargin; ++y) {
-        uint8_t *row = pixels + size_t(y) * width * 4;
-        for (int block = 0; block < kCodeBlocks; ++block) {
-            const uint8_t level = timecodeBit(code, block) ? 0xFF : 0x00;
-            std::memset(row + size_t(left + block * kCodeBlock) * 4, level, kCodeBlock * 4);
-        }
-    }
-}
 
 void paperContent(cairo_t *cr, double w, double h, const std::string &caption)
 {
@@ -190,43 +151,9 @@ void PagePainter::drawPage(uint8_t *pixels, int width, int height, const Picture
 void PagePainter::drawBand(uint8_t *pixels, int width, int bandHeight, uint64_t frameNumber,
                            uint16_t timecodeMs, const std::string &format)
 {
-    cairo_surface_t *surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width,
-                                                                   bandHeight, width * 4);
-    cairo_t *cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 0.08, 0.08, 0.10);
-    cairo_paint(cr);
-
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const int millis = int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                               now.time_since_epoch()).count() % 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[160];
-    std::snprintf(text, sizeof text, "frame %06llu   %02d:%02d:%02d.%03d   %s",
-                  static_cast<unsigned long long>(frameNumber), local.tm_hour, local.tm_min,
-                  local.tm_sec, millis, format.c_str());
-
-    cairo_select_font_face(cr, "Liberation Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, std::min(bandHeight * 0.62, width / 55.0));
-    cairo_set_source_rgb(cr, 0.95, 0.95, 0.3);
-    cairo_move_to(cr, bandHeight * 0.4, bandHeight * 0.72);
-    cairo_show_text(cr, text);
-    // A square that walks along the band, visible even in a thumbnail.
-    const bool withCode = hasTimecode(width, bandHeight);
-    const double step = bandHeight * 0.6;
-    const double laneEnd = withCode ? timecodeLeft(width) - kCodeBlock : width * 0.98;
-    const double lane = laneEnd - width * 0.62 - step;
-    const double x = width * 0.62 + (lane > 0 ? std::fmod(frameNumber * step, lane) : 0);
-    cairo_set_source_rgb(cr, 0.2, 0.8, 0.3);
-    cairo_rectangle(cr, x, bandHeight * 0.2, step, bandHeight * 0.6);
-    cairo_fill(cr);
-
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
-    if (withCode)
-        drawTimecode(pixels, width, bandHeight, timecodeMs);
+    CounterBand band(width, bandHeight, format);
+    band.show(frameNumber, timecodeMs);
+    band.draw(pixels);
 }
 
 uint16_t PagePainter::timecodeNow()
@@ -239,13 +166,14 @@ uint16_t PagePainter::timecodeNow()
 std::optional<uint16_t> PagePainter::readTimecode(const uint8_t *bandTopRow, ptrdiff_t stride,
                                                   int width, int bandHeight, int divisor)
 {
-    if (!bandTopRow || !hasTimecode(width, bandHeight) || divisor < 1 || divisor > kCodeBlock)
+    using namespace timecode;
+    if (!bandTopRow || !fits(width, bandHeight) || divisor < 1 || divisor > block)
         return std::nullopt;
     const uint8_t *row = bandTopRow + ptrdiff_t(bandHeight / 2 / divisor) * stride;
-    const int left = timecodeLeft(width);
+    const int first = left(width);
     uint32_t bits = 0;
-    for (int block = 0; block < kCodeBlocks; ++block) {
-        const int x = (left + block * kCodeBlock + kCodeBlock / 2) / divisor;
+    for (int n = 0; n < blocks; ++n) {
+        const int x = (first + n * block + block / 2) / divisor;
         const uint8_t *p = row + ptrdiff_t(x) * 4;
         const int luma = (p[0] + 2 * p[1] + p[2]) / 4;
         if (luma >= 192)

@@ -25,16 +25,14 @@ public:
                          const std::string &caption);
 
     // The changing part: frame counter, wall-clock time, the stream format and,
-    // on frames at least timecodeMinWidth wide, the time code of the capture.
+    // on frames at least 1024 pixels wide, the time code of the capture. Each
+    // call draws the band afresh; a frame source keeps a CounterBand instead.
     static void drawBand(uint8_t *pixels, int width, int bandHeight, uint64_t frameNumber,
                          uint16_t timecodeMs, const std::string &format);
 
     // The time code: the low 16 bits of CLOCK_MONOTONIC in milliseconds, so a
     // viewer in the same process can tell how old a shown frame is.
     static uint16_t timecodeNow();
-
-    // Narrower frames have no room for the code beside the text and the square.
-    static constexpr int timecodeMinWidth = 1024;
 
     // The time code read back from a decoded frame's band (BGRx); a negative
     // stride reads a frame stored bottom-up from its top row. Nothing when the
