@@ -87,7 +87,9 @@ run_fuzz() {
 
 run_suite build none ""
 run_suite build-asan address ""
-run_suite build-tsan thread threads
+# GLib's slab allocator passes blocks from thread to thread out of ThreadSanitizer's
+# sight; from plain malloc each block starts afresh (GLib 2.76 on allocates so anyway).
+G_SLICE=always-malloc run_suite build-tsan thread threads
 run_fuzz
 
 if [ ${#failed[@]} -ne 0 ]; then

@@ -174,10 +174,13 @@ void refreshTailMemory(SourceImpl &s)
         return;
     // Frames still on their way keep the bytes through their own reference.
     auto *keep = new std::shared_ptr<const std::vector<uint8_t>>(tail);
+    handOver(keep); // to the thread that lets go of the last frame
     s.tailMemory = gst_memory_new_wrapped(
         GST_MEMORY_FLAG_READONLY, const_cast<uint8_t *>(tail->data()), tail->size(), 0,
-        tail->size(), keep,
-        [](gpointer kept) { delete static_cast<std::shared_ptr<const std::vector<uint8_t>> *>(kept); });
+        tail->size(), keep, [](gpointer kept) {
+            takeOver(kept);
+            delete static_cast<std::shared_ptr<const std::vector<uint8_t>> *>(kept);
+        });
 }
 
 GstBuffer *makeFrame(SourceImpl &s)
@@ -210,6 +213,7 @@ GstBuffer *makeFrame(SourceImpl &s)
     GstBuffer *buffer = nullptr;
     if (gst_buffer_pool_acquire_buffer(s.pool, &buffer, nullptr) != GST_FLOW_OK)
         return nullptr;
+    takeOver(buffer); // a pooled buffer, last used downstream
     GstMapInfo map;
     gst_buffer_map(buffer, &map, GST_MAP_WRITE);
     std::memcpy(map.data, s.page.data(), s.page.size());
@@ -242,7 +246,6 @@ GstFlowReturn create(GstPushSrc *src, GstBuffer **out)
         GstBuffer *buffer = makeFrame(s);
         if (!buffer)
             return GST_FLOW_ERROR;
-        takeOver(buffer); // a pooled buffer comes back from the threads downstream
         GST_BUFFER_PTS(buffer) = when;
         GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
         GST_BUFFER_DURATION(buffer) = s.frameDuration;
