@@ -124,6 +124,13 @@ TEST_F(FrameSource, TurningThePageChangesThePicture)
     EXPECT_NE(a, b);
 }
 
+void drawBand(uint8_t *pixels, int width, int bandHeight, uint16_t code)
+{
+    sim::CounterBand band(width, bandHeight, "MJPG");
+    band.show(7, code);
+    band.draw(pixels);
+}
+
 // The band's rows in reverse order: a frame stored bottom-up, read from its top row.
 std::optional<uint16_t> readBottomUp(const uint8_t *band, int width, int bandHeight)
 {
@@ -145,7 +152,7 @@ TEST(Timecode, SurvivesTheMjpegPathBothWaysUp)
     ASSERT_TRUE(splicer.setPage(page.data(), width, height));
     std::vector<uint8_t> band(size_t(width) * bandHeight * 4);
     for (const uint16_t code : {0x0000, 0x0001, 0x8000, 0xFFFF, 0x5A5A, 0xA5A5}) {
-        PagePainter::drawBand(band.data(), width, bandHeight, code, code, "MJPG 1920x1080 30 fps");
+        drawBand(band.data(), width, bandHeight, code);
         ASSERT_TRUE(splicer.setBand(band.data(), bandHeight));
         std::vector<uint8_t> jpeg(splicer.frameSize());
         splicer.writeFrame(jpeg.data());
@@ -203,7 +210,7 @@ TEST(Timecode, StripsWithoutACodeAreRejected)
 {
     const int width = 1920, bandHeight = PagePainter::bandHeight(1080);
     std::vector<uint8_t> coded(size_t(width) * bandHeight * 4);
-    PagePainter::drawBand(coded.data(), width, bandHeight, 7, 0x1234, "MJPG");
+    drawBand(coded.data(), width, bandHeight, 0x1234);
     std::vector<uint8_t> inverted = coded; // guard pair black then white
     for (uint8_t &byte : inverted)
         byte = uint8_t(~byte);
@@ -217,7 +224,7 @@ TEST(Timecode, StripsWithoutACodeAreRejected)
                   std::nullopt) << name;
     // Narrow frames carry no code at all.
     std::vector<uint8_t> narrow(size_t(800) * 32 * 4);
-    PagePainter::drawBand(narrow.data(), 800, 32, 7, 0xFFFF, "MJPG");
+    drawBand(narrow.data(), 800, 32, 0xFFFF);
     EXPECT_EQ(PagePainter::readTimecode(narrow.data(), 800 * 4, 800, 32), std::nullopt);
 }
 

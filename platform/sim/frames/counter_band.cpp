@@ -114,7 +114,8 @@ void CounterBand::show(uint64_t frameNumber, uint16_t code)
     std::fill(m_columns.begin(), m_columns.end(), m_background);
     std::string key(1 + m_charsPerCell, 't');
     const int textLength = std::clamp(length, 0, int(sizeof text) - 1);
-    for (int column = 1, at = 0; column < std::min(laneStart - 1, fullColumns) && at < textLength; ++column) {
+    const int textEnd = std::min(laneStart, fullColumns);
+    for (int column = 1, at = 0; column < textEnd && at < textLength; ++column) {
         for (int i = 0; i < m_charsPerCell; ++i, ++at)
             key[1 + i] = at < textLength ? text[at] : ' ';
         TextColumn &text = m_text[column];

@@ -173,14 +173,15 @@ void refreshTailMemory(SourceImpl &s)
     if (tail->empty())
         return;
     // Frames still on their way keep the bytes through their own reference.
-    auto *keep = new std::shared_ptr<const std::vector<uint8_t>>(tail);
+    using Kept = std::shared_ptr<const std::vector<uint8_t>>;
+    auto *keep = new Kept(tail);
     handOver(keep); // to the thread that lets go of the last frame
-    s.tailMemory = gst_memory_new_wrapped(
-        GST_MEMORY_FLAG_READONLY, const_cast<uint8_t *>(tail->data()), tail->size(), 0,
-        tail->size(), keep, [](gpointer kept) {
-            takeOver(kept);
-            delete static_cast<std::shared_ptr<const std::vector<uint8_t>> *>(kept);
-        });
+    s.tailMemory = gst_memory_new_wrapped(GST_MEMORY_FLAG_READONLY,
+                                          const_cast<uint8_t *>(tail->data()), tail->size(), 0,
+                                          tail->size(), keep, [](gpointer kept) {
+                                              takeOver(kept);
+                                              delete static_cast<Kept *>(kept);
+                                          });
 }
 
 GstBuffer *makeFrame(SourceImpl &s)

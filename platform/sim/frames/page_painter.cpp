@@ -148,14 +148,6 @@ void PagePainter::drawPage(uint8_t *pixels, int width, int height, const Picture
     applyLight(pixels, width, height, state);
 }
 
-void PagePainter::drawBand(uint8_t *pixels, int width, int bandHeight, uint64_t frameNumber,
-                           uint16_t timecodeMs, const std::string &format)
-{
-    CounterBand band(width, bandHeight, format);
-    band.show(frameNumber, timecodeMs);
-    band.draw(pixels);
-}
-
 uint16_t PagePainter::timecodeNow()
 {
     timespec now{};

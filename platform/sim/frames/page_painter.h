@@ -24,12 +24,6 @@ public:
     static void drawPage(uint8_t *pixels, int width, int height, const PictureState &state,
                          const std::string &caption);
 
-    // The changing part: frame counter, wall-clock time, the stream format and,
-    // on frames at least 1024 pixels wide, the time code of the capture. Each
-    // call draws the band afresh; a frame source keeps a CounterBand instead.
-    static void drawBand(uint8_t *pixels, int width, int bandHeight, uint64_t frameNumber,
-                         uint16_t timecodeMs, const std::string &format);
-
     // The time code: the low 16 bits of CLOCK_MONOTONIC in milliseconds, so a
     // viewer in the same process can tell how old a shown frame is.
     static uint16_t timecodeNow();
