@@ -13,11 +13,14 @@ failed=()
 
 # Sanitizer settings: fail on the first report, and skip leaks that third-party
 # libraries make once per process (scripts/lsan.supp), and races ThreadSanitizer
-# cannot see through in the uninstrumented Qt (scripts/tsan.supp).
+# cannot see through in the uninstrumented Qt (scripts/tsan.supp). GLib, GStreamer
+# and Qt order their memory with locks and atomics ThreadSanitizer does not see:
+# the copies, allocations and frees those libraries make are not checked, what our
+# code does still is (objects GStreamer hands between threads: platform/handover.h).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
-export TSAN_OPTIONS=suppressions=$PWD/scripts/tsan.supp:halt_on_error=1:second_deadlock_stack=1
+export TSAN_OPTIONS=suppressions=$PWD/scripts/tsan.supp:halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1
 export QT_QPA_PLATFORM=offscreen
 
 # $1 build dir, $2 sanitizer (none|address|thread), $3 ctest label (empty: every test)
@@ -84,7 +87,9 @@ run_fuzz() {
 
 run_suite build none ""
 run_suite build-asan address ""
-run_suite build-tsan thread threads
+# GLib's slab allocator passes blocks from thread to thread out of ThreadSanitizer's
+# sight; from plain malloc each block starts afresh (GLib 2.76 on allocates so anyway).
+G_SLICE=always-malloc run_suite build-tsan thread threads
 run_fuzz
 
 if [ ${#failed[@]} -ne 0 ]; then

@@ -4,6 +4,7 @@
 
 #include "frame_store.h"
 #include "lazy_jpeg.h"
+#include "platform/handover.h"
 #include "tap_stats.h"
 
 #include <gst/gst.h>
@@ -11,6 +12,10 @@
 
 #include <memory>
 #include <new>
+
+using kestrix::platform::HandedOverUse;
+using kestrix::platform::handOver;
+using kestrix::platform::takeOver;
 
 namespace plexo {
 
@@ -83,6 +88,7 @@ private:
 GstPadProbeReturn onData(GstPad *, GstPadProbeInfo *probe, gpointer data)
 {
     auto *tap = static_cast<GrabberTap *>(data);
+    const HandedOverUse use(tap);
     if (probe->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
         GstEvent *event = GST_PAD_PROBE_INFO_EVENT(probe);
         if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
@@ -95,6 +101,7 @@ GstPadProbeReturn onData(GstPad *, GstPadProbeInfo *probe, gpointer data)
     GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(probe);
     if (!tap->haveInfo || !buffer)
         return GST_PAD_PROBE_OK;
+    const HandedOverUse bufferUse(buffer);
     // The store keeps the buffer itself, unmapped: nothing is decoded or
     // copied on the streaming thread, and nothing at all for a frame that a
     // newer one replaces before anyone reads it.
@@ -139,10 +146,14 @@ GstElement *createGrabber(const char *name, FrameStore &store)
 
     auto *tap = new GrabberTap;
     tap->store = &store;
+    handOver(tap); // to the streaming thread, through the pad's probe list
     gst_pad_add_probe(src,
                       GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER
                                       | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
-                      onData, tap, [](gpointer p) { delete static_cast<GrabberTap *>(p); });
+                      onData, tap, [](gpointer p) {
+                          takeOver(p);
+                          delete static_cast<GrabberTap *>(p);
+                      });
     gst_object_unref(sink);
     gst_object_unref(src);
     return bin;

@@ -3,12 +3,17 @@
 #include "jpeg_decoder.h"
 
 #include "lazy_jpeg.h"
+#include "platform/handover.h"
 
 #include <gst/base/gstbasetransform.h>
 #include <gst/gst.h>
 #include <turbojpeg.h>
 
 #include <initializer_list>
+
+using kestrix::platform::HandedOverUse;
+using kestrix::platform::handOver;
+using kestrix::platform::takeOver;
 
 struct KestrixJpegDec {
     GstBaseTransform parent;
@@ -58,6 +63,7 @@ gboolean setCaps(GstBaseTransform *base, GstCaps *incaps, GstCaps *)
 {
     const GstStructure *s = gst_caps_get_structure(incaps, 0);
     KestrixJpegDec *dec = self(base);
+    const HandedOverUse use(dec);
     return gst_structure_get_int(s, "width", &dec->width)
            && gst_structure_get_int(s, "height", &dec->height) && dec->width > 0
            && dec->height > 0;
@@ -69,6 +75,7 @@ gboolean transformSize(GstBaseTransform *base, GstPadDirection direction, GstCap
     if (direction != GST_PAD_SINK)
         return FALSE;
     const KestrixJpegDec *dec = self(base);
+    const HandedOverUse use(dec);
     *othersize = gsize(dec->width) * dec->height * 4;
     return TRUE;
 }
@@ -98,6 +105,8 @@ gboolean decideAllocation(GstBaseTransform *, GstQuery *query)
 GstFlowReturn prepareOutput(GstBaseTransform *base, GstBuffer *inbuf, GstBuffer **outbuf)
 {
     KestrixJpegDec *dec = self(base);
+    const HandedOverUse use(dec);
+    const HandedOverUse inputUse(inbuf);
     // The header is in the first piece; mapping the whole of a buffer in
     // pieces would join them, a copy of every frame.
     GstMemory *first = gst_buffer_n_memory(inbuf) > 0 ? gst_buffer_peek_memory(inbuf, 0) : nullptr;
@@ -134,6 +143,7 @@ GstFlowReturn transform(GstBaseTransform *, GstBuffer *, GstBuffer *)
 
 static void kestrix_jpeg_dec_finalize(GObject *object)
 {
+    takeOver(object);
     if (self(object)->decoder)
         tjDestroy(self(object)->decoder);
     G_OBJECT_CLASS(kestrix_jpeg_dec_parent_class)->finalize(object);
@@ -167,6 +177,7 @@ static void kestrix_jpeg_dec_init(KestrixJpegDec *dec)
     dec->decoder = tjInitDecompress();
     dec->width = 0;
     dec->height = 0;
+    handOver(dec); // to the streaming thread, through the element's state change
 }
 
 namespace plexo {

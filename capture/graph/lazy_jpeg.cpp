@@ -3,6 +3,7 @@
 #include "lazy_jpeg.h"
 
 #include "frame_store.h"
+#include "platform/handover.h"
 #include "tap_stats.h"
 
 #include <gst/gst.h>
@@ -16,6 +17,10 @@
 #include <new>
 #include <utility>
 #include <vector>
+
+using kestrix::platform::HandedOverUse;
+using kestrix::platform::handOver;
+using kestrix::platform::takeOver;
 
 namespace plexo {
 namespace {
@@ -141,6 +146,7 @@ LazyJpegMemory *frameOf(GstMemory *memory)
 gpointer lazyMap(GstMemory *memory, gsize, GstMapFlags)
 {
     LazyJpegMemory *m = frameOf(memory);
+    const HandedOverUse use(m);
     std::lock_guard lock(m->decodeMutex);
     if (!m->decoded.load(std::memory_order_relaxed)) {
         const size_t pitch = size_t(m->width) * 4;
@@ -194,6 +200,7 @@ GstMemory *lazyShare(GstMemory *memory, gssize offset, gssize size)
                     GstMemoryFlags(GST_MINI_OBJECT_FLAGS(parent) | GST_MINI_OBJECT_FLAG_LOCK_READONLY),
                     memory->allocator, parent, memory->maxsize, memory->align,
                     memory->offset + gsize(offset), gsize(size));
+    handOver(view);
     return &view->memory;
 }
 
@@ -221,6 +228,7 @@ static GstMemory *kestrix_lazy_jpeg_alloc(GstAllocator *, gsize, GstAllocationPa
 
 static void kestrix_lazy_jpeg_free(GstAllocator *, GstMemory *memory)
 {
+    takeOver(plexo::lazyOf(memory)); // from every thread that used it
     delete plexo::lazyOf(memory);
 }
 
@@ -289,6 +297,7 @@ GstBuffer *newLazyJpegBuffer(GstBuffer *jpeg, int width, int height)
     const gsize pixelBytes = gsize(width) * gsize(height) * 4;
     gst_memory_init(&m->memory, GST_MEMORY_FLAG_READONLY, lazyAllocator(), nullptr, pixelBytes, 0,
                     0, pixelBytes);
+    handOver(m); // to whichever thread maps or reads the frame
     GstBuffer *buffer = gst_buffer_new();
     gst_buffer_append_memory(buffer, &m->memory);
     return buffer;
@@ -317,6 +326,7 @@ LazyWrite writeLazyJpegCoveringBottomUp(GstBuffer *buffer, uint8_t *dest, size_t
     if (memory->allocator != lazyAllocator())
         return LazyWrite::NotLazy;
     LazyJpegMemory *m = frameOf(memory);
+    const HandedOverUse use(m);
     const size_t pitch = size_t(m->width) * 4;
     if (memory->offset != 0 || memory->size != pitch * size_t(m->height))
         return LazyWrite::NotLazy; // trimmed: read it through a map

@@ -8,6 +8,7 @@
 #include "graph_links.h"
 #include "graph_state.h"
 #include "jpeg_decoder.h"
+#include "platform/handover.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "state.h"
@@ -28,8 +29,11 @@
 #include <unistd.h>
 #include <vector>
 
+using kestrix::platform::HandedOverUse;
 using kestrix::platform::LogLevel;
+using kestrix::platform::handOver;
 using kestrix::platform::logAt;
+using kestrix::platform::takeOver;
 namespace logcat = kestrix::platform::logcat;
 
 namespace plexo {
@@ -66,9 +70,11 @@ bool isBranchElement(GstObject *object)
 GstPadProbeReturn gateProbe(GstPad *, GstPadProbeInfo *info, gpointer data)
 {
     RecordingGate *gate = static_cast<RecordingGate *>(data);
+    const HandedOverUse use(gate);
     if (watch().branchBroken.load())
         return GST_PAD_PROBE_DROP;
     GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    const HandedOverUse bufferUse(buffer);
     const GstClockTime startAt = gate->startAt.load();
     if (startAt == kHeld)
         return GST_PAD_PROBE_DROP;
@@ -124,6 +130,7 @@ GstFlowReturn absorbed(GstFlowReturn result)
 
 GstFlowReturn firewallChain(GstPad *pad, GstObject *parent, GstBuffer *buffer)
 {
+    takeOver(&watch().queueChain);
     if (watch().branchBroken.load()) {
         gst_buffer_unref(buffer);
         return GST_FLOW_OK;
@@ -133,6 +140,7 @@ GstFlowReturn firewallChain(GstPad *pad, GstObject *parent, GstBuffer *buffer)
 
 GstFlowReturn firewallChainList(GstPad *pad, GstObject *parent, GstBufferList *list)
 {
+    takeOver(&watch().queueChain);
     if (watch().branchBroken.load()) {
         gst_buffer_list_unref(list);
         return GST_FLOW_OK;
@@ -146,6 +154,7 @@ void addFirewall(GstElement *queue)
     GstPad *pad = gst_element_get_static_pad(queue, "sink");
     w.queueChain = GST_PAD_CHAINFUNC(pad);
     w.queueChainList = GST_PAD_CHAINLISTFUNC(pad);
+    handOver(&w.queueChain); // to the camera's thread, through the link made later
     if (w.queueChain)
         gst_pad_set_chain_function(pad, firewallChain);
     if (w.queueChainList)
@@ -166,6 +175,7 @@ GstPadProbeReturn noteFlowing(GstPad *, GstPadProbeInfo *, gpointer)
 void addGate(GstElement *element, RecordingGate *gate)
 {
     GstPad *pad = gst_element_get_static_pad(element, "sink");
+    handOver(gate); // to the streaming thread, through the pad's probe list
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, gateProbe, gate, nullptr);
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_QUERY_DOWNSTREAM, answerAllocation, nullptr, nullptr);
     gst_object_unref(pad);

@@ -2,12 +2,18 @@
 // videocrop ! videoscale ! capsfilter, the output size pinned to the input's.
 #include "zoom_bin.h"
 
+#include "platform/handover.h"
+
 #include <gst/gst.h>
 
 #include <algorithm>
 #include <initializer_list>
 #include <cerrno>
 #include <mutex>
+
+using kestrix::platform::HandedOverUse;
+using kestrix::platform::handOver;
+using kestrix::platform::takeOver;
 
 namespace plexo {
 
@@ -69,6 +75,7 @@ GstPadProbeReturn onSinkEvent(GstPad *, GstPadProbeInfo *info, gpointer data)
     if (!gst_structure_get_int(st, "width", &width) || !gst_structure_get_int(st, "height", &height))
         return GST_PAD_PROBE_OK;
     ZoomState &s = *stateOf(zoom);
+    const HandedOverUse use(&s);
     {
         std::lock_guard lock(s.mutex);
         s.inWidth = width;
@@ -90,6 +97,7 @@ GstPadProbeReturn onSinkBuffer(GstPad *, GstPadProbeInfo *, gpointer data)
 {
     GstElement *zoom = static_cast<GstElement *>(data);
     ZoomState &s = *stateOf(zoom);
+    const HandedOverUse use(&s);
     bool changed;
     {
         std::lock_guard lock(s.mutex);
@@ -126,8 +134,12 @@ GstElement *createZoomBin(const char *name)
     gst_object_unref(cropSink);
     gst_object_unref(filterSrc);
 
-    g_object_set_data_full(G_OBJECT(bin), kStateKey, new ZoomState,
-                           [](gpointer p) { delete static_cast<ZoomState *>(p); });
+    auto *state = new ZoomState;
+    handOver(state); // to the streaming thread, through the bin's data list
+    g_object_set_data_full(G_OBJECT(bin), kStateKey, state, [](gpointer p) {
+        takeOver(p);
+        delete static_cast<ZoomState *>(p);
+    });
     gst_pad_add_probe(sink, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, onSinkEvent, bin, nullptr);
     gst_pad_add_probe(sink, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
                       onSinkBuffer, bin, nullptr);

@@ -6,6 +6,7 @@
 #include "jpeg_splicer.h"
 #include "page_painter.h"
 #include "picture_state.h"
+#include "platform/handover.h"
 #include "platform/sim.h"
 
 #include <gst/base/gstpushsrc.h>
@@ -173,10 +174,14 @@ void refreshTailMemory(SourceImpl &s)
         return;
     // Frames still on their way keep the bytes through their own reference.
     using Kept = std::shared_ptr<const std::vector<uint8_t>>;
+    auto *keep = new Kept(tail);
+    handOver(keep); // to the thread that lets go of the last frame
     s.tailMemory = gst_memory_new_wrapped(GST_MEMORY_FLAG_READONLY,
                                           const_cast<uint8_t *>(tail->data()), tail->size(), 0,
-                                          tail->size(), new Kept(tail),
-                                          [](gpointer kept) { delete static_cast<Kept *>(kept); });
+                                          tail->size(), keep, [](gpointer kept) {
+                                              takeOver(kept);
+                                              delete static_cast<Kept *>(kept);
+                                          });
 }
 
 GstBuffer *makeFrame(SourceImpl &s)
@@ -209,6 +214,7 @@ GstBuffer *makeFrame(SourceImpl &s)
     GstBuffer *buffer = nullptr;
     if (gst_buffer_pool_acquire_buffer(s.pool, &buffer, nullptr) != GST_FLOW_OK)
         return nullptr;
+    takeOver(buffer); // a pooled buffer, last used downstream
     GstMapInfo map;
     gst_buffer_map(buffer, &map, GST_MAP_WRITE);
     std::memcpy(map.data, s.page.data(), s.page.size());
@@ -245,6 +251,7 @@ GstFlowReturn create(GstPushSrc *src, GstBuffer **out)
         GST_BUFFER_DTS(buffer) = GST_CLOCK_TIME_NONE;
         GST_BUFFER_DURATION(buffer) = s.frameDuration;
         GST_BUFFER_OFFSET(buffer) = s.frameNumber++;
+        handOver(buffer); // to the threads downstream, through their queues
         *out = buffer;
         return GST_FLOW_OK;
     }
