@@ -108,28 +108,48 @@ struct LazyJpegMemory {
     }
 };
 
-// The JPEG bytes of a frame while it is decoded; a buffer in pieces is joined.
+// The JPEG bytes of a frame while it is decoded. The frame may hold the only
+// reference to the camera's buffer, and GStreamer joins a writable buffer's
+// pieces in place when it is mapped, under any other thread reading it at the
+// same time: so a buffer in one piece is read through that piece, and one in
+// several pieces is copied out, never mapped.
 class JpegBytes
 {
 public:
     explicit JpegBytes(GstBuffer *buffer)
-        : m_buffer(buffer), m_mapped(gst_buffer_map(buffer, &m_map, GST_MAP_READ))
     {
+        if (gst_buffer_n_memory(buffer) == 1) {
+            GstMemory *memory = gst_buffer_peek_memory(buffer, 0);
+            if (gst_memory_map(memory, &m_map, GST_MAP_READ)) {
+                m_memory = memory;
+                m_data = m_map.data;
+                m_size = m_map.size;
+            }
+            return;
+        }
+        const size_t size = gst_buffer_get_size(buffer);
+        m_joined.reset(new (std::nothrow) uint8_t[size]);
+        if (m_joined) {
+            m_size = gst_buffer_extract(buffer, 0, m_joined.get(), size);
+            m_data = m_joined.get();
+        }
     }
     ~JpegBytes()
     {
-        if (m_mapped)
-            gst_buffer_unmap(m_buffer, &m_map);
+        if (m_memory)
+            gst_memory_unmap(m_memory, &m_map);
     }
     JpegBytes(const JpegBytes &) = delete;
     JpegBytes &operator=(const JpegBytes &) = delete;
-    const uint8_t *data() const { return m_mapped ? m_map.data : nullptr; }
-    size_t size() const { return m_mapped ? m_map.size : 0; }
+    const uint8_t *data() const { return m_data; }
+    size_t size() const { return m_size; }
 
 private:
-    GstBuffer *m_buffer;
+    GstMemory *m_memory = nullptr;
     GstMapInfo m_map{};
-    bool m_mapped;
+    std::unique_ptr<uint8_t[]> m_joined;
+    const uint8_t *m_data = nullptr;
+    size_t m_size = 0;
 };
 
 LazyJpegMemory *lazyOf(GstMemory *memory)

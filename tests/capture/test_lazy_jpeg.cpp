@@ -205,3 +205,34 @@ TEST_F(LazyJpeg, ConcurrentReadersAndMapsAgree)
     EXPECT_TRUE(near(rowOf(results.front(), 0), kBlue));
 }
 
+
+// A camera may send its frame in pieces. When the frame holds the only reference
+// to the camera's buffer, reading it must not join the pieces in place: readers
+// on other threads use the same buffer at the same time.
+TEST_F(LazyJpeg, CameraBufferInPiecesIsReadWithoutChangingIt)
+{
+    const size_t half = jpeg.size() / 2;
+    GstMemory *head = gst_memory_new_wrapped(GST_MEMORY_FLAG_READONLY, jpeg.data(), half, 0, half,
+                                             nullptr, nullptr);
+    GstMemory *tail = gst_memory_new_wrapped(GST_MEMORY_FLAG_READONLY, jpeg.data() + half,
+                                             jpeg.size() - half, 0, jpeg.size() - half, nullptr,
+                                             nullptr);
+    GstBuffer *camera = gst_buffer_new();
+    gst_buffer_append_memory(camera, head);
+    gst_buffer_append_memory(camera, gst_memory_ref(tail));
+    GstBuffer *frame = newLazyJpegBuffer(camera, kWidth, kHeight);
+    gst_buffer_unref(camera);
+    ASSERT_NE(frame, nullptr);
+
+    ASSERT_EQ(writeLazyJpegBottomUp(frame, out.data()), LazyWrite::Written);
+    EXPECT_TRUE(near(rowOf(out, 0), kBlue));
+    GstMapInfo map;
+    ASSERT_TRUE(gst_buffer_map(frame, &map, GST_MAP_READ));
+    EXPECT_TRUE(near(map.data, kRed));
+    gst_buffer_unmap(frame, &map);
+    EXPECT_EQ(GST_MINI_OBJECT_REFCOUNT_VALUE(tail), 2) << "the camera's buffer was joined in place";
+
+    gst_buffer_unref(frame);
+    EXPECT_EQ(GST_MINI_OBJECT_REFCOUNT_VALUE(tail), 1);
+    gst_memory_unref(tail);
+}
