@@ -115,6 +115,34 @@ private:
     int m_count = 0;
 };
 
+void putDc(BitWriter &writer, const HuffmanTable &dc, int diff)
+{
+    const int size = bitLength(unsigned(diff < 0 ? -diff : diff));
+    writer.put(dc.code[size], dc.size[size]);
+    writer.put(unsigned(diff < 0 ? diff - 1 : diff), size);
+}
+
+void putAc(BitWriter &writer, const HuffmanTable &ac, const int16_t *block)
+{
+    int run = 0;
+    for (int k = 1; k < 64; ++k) {
+        const int value = block[kNaturalOrder[k]];
+        if (value == 0) {
+            ++run;
+            continue;
+        }
+        for (; run > 15; run -= 16)
+            writer.put(ac.code[0xF0], ac.size[0xF0]);
+        const int size = bitLength(unsigned(value < 0 ? -value : value));
+        const int symbol = run << 4 | size;
+        writer.put(ac.code[symbol], ac.size[symbol]);
+        writer.put(unsigned(value < 0 ? value - 1 : value), size);
+        run = 0;
+    }
+    if (run > 0)
+        writer.put(ac.code[0x00], ac.size[0x00]);
+}
+
 } // namespace
 
 namespace {
@@ -194,8 +222,8 @@ bool EntropyCoder::setTables(const uint8_t *header, size_t size)
                 if (tableClass > 1 || index > 1)
                     return false;
                 const uint8_t *counts = p + 1, *symbol = p + 17;
-                Table &table = tableClass ? m_ac[index] : m_dc[index];
-                table = Table{};
+                HuffmanTable &table = tableClass ? m_ac[index] : m_dc[index];
+                table = HuffmanTable{};
                 unsigned code = 0;
                 for (int bits = 1; bits <= 16; ++bits, code <<= 1) {
                     for (int n = 0; n < counts[bits - 1]; ++n, ++code, ++symbol) {
@@ -230,35 +258,26 @@ bool EntropyCoder::setTables(const uint8_t *header, size_t size)
 CodedUnit EntropyCoder::precode(const Mcu &unit) const
 {
     CodedUnit coded;
-    for (int b = 0; b < 6; ++b) {
-        const Table &ac = m_ac[m_acOf[b < 4 ? 0 : b - 3]];
-        const int16_t *block = unit.data() + b * 64;
-        coded.dc[b] = block[0];
-        uint8_t bytes[63 * 4 + 2]; // every coefficient at its longest code and size
+    const auto block = [&](int b) { return unit.data() + b * 64; };
+    for (int component = 0; component < 3; ++component) {
+        const HuffmanTable &dc = m_dc[m_dcOf[component]], &ac = m_ac[m_acOf[component]];
+        const int first = component == 0 ? 0 : component + 3, last = component == 0 ? 3 : first;
+        // Every coefficient of four blocks at its longest code and size.
+        uint8_t bytes[4 * 64 * 4];
         BitWriter writer(bytes, false);
-        int run = 0;
-        for (int k = 1; k < 64; ++k) {
-            const int value = block[kNaturalOrder[k]];
-            if (value == 0) {
-                ++run;
-                continue;
-            }
-            for (; run > 15; run -= 16)
-                writer.put(ac.code[0xF0], ac.size[0xF0]);
-            const int size = bitLength(unsigned(value < 0 ? -value : value));
-            const int symbol = run << 4 | size;
-            writer.put(ac.code[symbol], ac.size[symbol]);
-            writer.put(unsigned(value < 0 ? value - 1 : value), size);
-            run = 0;
+        putAc(writer, ac, block(first));
+        for (int b = first + 1; b <= last; ++b) {
+            putDc(writer, dc, block(b)[0] - block(b - 1)[0]);
+            putAc(writer, ac, block(b));
         }
-        if (run > 0)
-            writer.put(ac.code[0x00], ac.size[0x00]);
         const int partial = writer.pending();
-        coded.acBits[b] = uint16_t((writer.end() - bytes) * 8 + partial);
+        coded.restBits[component] = uint16_t((writer.end() - bytes) * 8 + partial);
         if (partial > 0)
             writer.put(0, 8 - partial); // the last byte's low bits are never read
-        coded.ac[b].assign(bytes, writer.end());
-        coded.bound += 2 * (coded.ac[b].size() + 4); // with the DC code and bits
+        coded.rest[component].assign(bytes, writer.end());
+        coded.firstDc[component] = block(first)[0];
+        coded.lastDc[component] = block(last)[0];
+        coded.bound += 2 * (coded.rest[component].size() + 4); // with the first DC
     }
     return coded;
 }
@@ -278,18 +297,14 @@ size_t EntropyCoder::encodeInterval(const CodedUnit *const *units, size_t count,
     int previousDc[3] = {0, 0, 0};
     for (size_t u = 0; u < count; ++u) {
         const CodedUnit &unit = *units[u];
-        for (int b = 0; b < 6; ++b) {
-            const int component = b < 4 ? 0 : b - 3;
-            const Table &dc = m_dc[m_dcOf[component]];
-            const int diff = unit.dc[b] - previousDc[component];
-            previousDc[component] = unit.dc[b];
-            const int size = bitLength(unsigned(diff < 0 ? -diff : diff));
-            writer.put(dc.code[size], dc.size[size]);
-            writer.put(unsigned(diff < 0 ? diff - 1 : diff), size);
-            const int whole = unit.acBits[b] / 8, rest = unit.acBits[b] % 8;
-            writer.putBytes(unit.ac[b].data(), size_t(whole));
-            if (rest > 0)
-                writer.put(unit.ac[b][size_t(whole)] >> (8 - rest), rest);
+        for (int component = 0; component < 3; ++component) {
+            putDc(writer, m_dc[m_dcOf[component]], unit.firstDc[component] - previousDc[component]);
+            previousDc[component] = unit.lastDc[component];
+            const uint8_t *rest = unit.rest[component].data();
+            const int bits = unit.restBits[component];
+            writer.putBytes(rest, size_t(bits / 8));
+            if (bits % 8 > 0)
+                writer.put(rest[bits / 8] >> (8 - bits % 8), bits % 8);
         }
     }
     writer.flush();

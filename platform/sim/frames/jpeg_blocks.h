@@ -18,13 +18,21 @@ using Mcu = std::array<int16_t, 6 * 64>;
 // row by row, (width + 15) / 16 to a row. Empty when it does not encode.
 std::vector<Mcu> quantisedMcus(const uint8_t *pixels, int width, int height);
 
-// A unit whose blocks have their AC data coded already: that part does not
-// depend on the neighbours, only the DC difference to the previous block does.
+// A unit coded as far as it can be on its own: only each component's first DC
+// difference depends on the unit before. Per component (Y, Cb, Cr) the rest is
+// one piece of bits, the luma piece holding the first block's AC data and the
+// other three blocks whole.
 struct CodedUnit {
-    std::array<int16_t, 6> dc{};
-    std::array<std::vector<uint8_t>, 6> ac; // bits, most significant first, unstuffed
-    std::array<uint16_t, 6> acBits{};
+    std::array<int16_t, 3> firstDc{}, lastDc{};
+    std::array<std::vector<uint8_t>, 3> rest; // most significant bit first, unstuffed
+    std::array<uint16_t, 3> restBits{};
     size_t bound = 0; // bytes the unit can take in scan data, stuffing included
+};
+
+// Each symbol's code and its length (0: the table has no code for it).
+struct HuffmanTable {
+    std::array<uint16_t, 256> code{};
+    std::array<uint8_t, 256> size{};
 };
 
 // Baseline Huffman coding with the tables a JPEG's header defines.
@@ -44,11 +52,7 @@ public:
     static size_t intervalBound(const CodedUnit *const *units, size_t count);
 
 private:
-    struct Table {
-        std::array<uint16_t, 256> code{};
-        std::array<uint8_t, 256> size{}; // 0: no code for that symbol
-    };
-    std::array<Table, 2> m_dc, m_ac;
+    std::array<HuffmanTable, 2> m_dc, m_ac;
     std::array<int, 3> m_dcOf{}, m_acOf{}; // table index per component
 };
 
