@@ -143,10 +143,6 @@ void putAc(BitWriter &writer, const HuffmanTable &ac, const int16_t *block)
         writer.put(ac.code[0x00], ac.size[0x00]);
 }
 
-} // namespace
-
-namespace {
-
 // Apart from the caller's vector, so nothing the error jump skips owns memory.
 bool readMcus(const std::vector<uint8_t> &jpeg, int width, int height, std::vector<Mcu> *mcus)
 {
